@@ -1,0 +1,41 @@
+#!/bin/sh
+# Set up Velmar Calendar on Debian 12: install what is missing, build, then run or test.
+#   ./setup.sh run    install, build and start velmar-calendar
+#   ./setup.sh test   install, build and run the whole test suite through CTest
+set -eu
+cd "$(dirname "$0")"
+
+packages="g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation2
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev xvfb xauth"
+
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+
+case "${1:-run}" in
+test)
+    cd build && ctest --output-on-failure -j2
+    ;;
+run)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "There is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)."
+        echo "To try it without one:  xvfb-run -a ./build/src/app/velmar-calendar"
+        exit 1
+    fi
+    exec ./build/src/app/velmar-calendar
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
