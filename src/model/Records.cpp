@@ -1,5 +1,6 @@
 #include "model/Records.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/DayCount.h"
@@ -9,7 +10,8 @@ void SortNamesIndex(tNamesIndexArray& index) {
     if (length < 2) {
         return;
     }
-    std::size_t gap = (length - 1) / 2;
+    // Two entries give a first gap of 0; start at 1 so that they are compared too.
+    std::size_t gap = std::max<std::size_t>((length - 1) / 2, 1);
     while (gap >= 1) {
         bool swapped;
         do {
