@@ -1,0 +1,155 @@
+#pragma once
+// The main window: the month calendar, schedule list and week views, the menus and toolbar,
+// start-up loading of the shown schedules and the orderly close.
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QSpinBox;
+class QTimer;
+class QToolButton;
+struct tDayTables;
+class tLocaleTexts;
+class tMasterSchedule;
+class tProgress;
+class tVelmarCalendar;
+struct tPrefsRec;
+struct tPrintLayouts;
+
+enum class tViewKind { Calendar, Schedule, Week };
+
+class TVelmarCalendarForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Builds the window and runs FormCreate; progress is the program's progress window (none in
+    // tests).
+    explicit TVelmarCalendarForm(tProgress* progress = nullptr, QWidget* parent = nullptr);
+    ~TVelmarCalendarForm() override;
+
+    // State the whole window shares.
+    std::vector<std::string> ShownScheduleList;
+    bool HaveSchedules = false;
+    bool ScheduleListStale = false;
+    std::int32_t SelectedSchedule = -1;
+    std::int32_t SelectedTeam = -1;
+    bool Use24HourClock = false;
+
+    tVelmarCalendar* Calendar() const { return VelmarCalendar; }
+    // The settings records; they reach the preferences file when the window closes.
+    tPrefsRec& Prefs();
+    tPrintLayouts& PrintLayouts();
+    // Null when no master schedule exists.
+    const tMasterSchedule* MasterSchedule() const;
+    const tDayTables& DayTables() const;
+    const tLocaleTexts& LocaleTexts() const;
+    tViewKind VisibleView() const;
+
+    // Rebuilds the master schedule from ShownScheduleList.
+    void LoadShownSchedules(bool showProgress);
+    // Month and year captions and the year spinner follow the calendar's date.
+    void SetMonthAndDate();
+    // Hides the year pop-up when it is open.
+    void EverybodyMouseClick();
+
+    // Calendar commands.
+    void PrevMonthClick();
+    void NextMonthClick();
+    void PrevYearClick();
+    void NextYearClick();
+    void TodayBtnClick();
+    void MonthLabelBtnClick();
+    void YearLabelBtnClick();
+    void MonthPopupItemsClick(QAction* item);
+
+    // Deferred refresh after the regional settings changed.
+    void AppTimerTimer();
+
+    // Time stamps of the shown schedules' files (names files when namesFiles) into AgeBefore or
+    // AgeAfter; the default schedule, and for names files a schedule without names, get 0.
+    void TakeAges(bool namesFiles, bool after);
+    // True when any shown schedule's AgeBefore differs from its AgeAfter.
+    bool AgesChanged() const;
+    // Runs after an editor reported a save: reloads when a stamped file changed.
+    void ReloadIfFilesChanged(bool scheduleEditor);
+
+    void smFileExitClick();
+    void smHelpAboutClick();
+    void smHelpVisitWebClick();
+    // The web address the "Visit Web Site" command opens.
+    static const char* const WebSiteAddress;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct tData;
+
+    void FormCreate();
+    void FormClose();
+    void BuildPanels();
+    void BuildToolbar();
+    void BuildYearPopup();
+    void BuildMainMenu();
+    void BuildPopupMenu();
+    void ApplyPrefs();
+    void ApplyCalendarLook();
+    void SizeMonthButton();
+    void FillMonthsPopupMenu();
+    void PlaceYearPopup();
+    void ApplyYearFromEdit();
+    void RefreshWeekIfVisible();
+    // Double-click or Ctrl+Enter on a day; the week view opens here once it exists.
+    void ShowWeekFromCalendar();
+    void OptionsMenuShow(bool popup);
+    void ViewMenuShow();
+    void mmEditClick();
+    void PopupMenuShow();
+    void ShowPopupMenu();
+    void smOptionsToolbarClick();
+    void smOptionsMainMenuClick();
+    void smOptionsHintsClick();
+    void smOptionsGridLinesClick();
+    QAction* Item(const char* name) const;
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut = QKeySequence(), bool popup = false);
+
+    std::unique_ptr<tData> D;
+    tProgress* FProgress;
+
+    tVelmarCalendar* VelmarCalendar = nullptr;
+    QWidget* ViewsArea = nullptr;
+    QFrame* CalendarPanel = nullptr;
+    QFrame* SchedulePanel = nullptr;
+    QFrame* ViewWeekPanel = nullptr;
+    QFrame* CalToolbarPanel = nullptr;
+    QWidget* CalToolbarLeft = nullptr;
+    QWidget* CalToolbarRight = nullptr;
+    QToolButton* PrevMonthBtn = nullptr;
+    QToolButton* MonthLabelBtn = nullptr;
+    QToolButton* NextMonthBtn = nullptr;
+    QToolButton* TodayBtn = nullptr;
+    QToolButton* PrevYearBtn = nullptr;
+    QToolButton* YearLabelBtn = nullptr;
+    QToolButton* NextYearBtn = nullptr;
+    QToolButton* PrevWeekSBtn = nullptr;
+    QToolButton* NextWeekSBtn = nullptr;
+    QFrame* YearPopupPanel = nullptr;
+    QLineEdit* YearEditPopup = nullptr;
+    QSpinBox* YearSpinBtn = nullptr;
+    QMenuBar* MainMenu = nullptr;
+    QMenu* MainPopupMenu = nullptr;
+    QMenu* MonthsPopupMenu = nullptr;
+    QTimer* AppTimer = nullptr;
+};

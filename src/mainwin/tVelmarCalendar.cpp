@@ -1,0 +1,404 @@
+#include "mainwin/tVelmarCalendar.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "model/Clock.h"
+#include "model/DayCount.h"
+
+namespace {
+
+// Black or white, whichever reads better on a colour.
+QColor InkOn(const QColor& background) {
+    const double luminance =
+        0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
+    return luminance > 0.6 ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white);
+}
+
+std::int32_t TodayDayCount() {
+    const tLocalTime now = ClockNow();
+    return EncodeDay(now.Year, now.Month, now.Day);
+}
+
+}  // namespace
+
+tVelmarCalendar::tVelmarCalendar(QWidget* parent) : QWidget(parent) {
+    setObjectName("VelmarCalendar");
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FCellColor = palette().color(QPalette::Base);
+    FHeaderColor = FCellColor;
+    FFont = font();
+    StoreDate(TodayDayCount());
+}
+
+void tVelmarCalendar::StoreDate(std::int32_t day) {
+    FDate = std::clamp(day, MinDayCount, MaxDayCount);
+    const tDate parts = DecodeDay(FDate);
+    FYear = parts.Year;
+    FMonth = parts.Month;
+    FDay = parts.Day;
+    LayoutMonth();
+}
+
+void tVelmarCalendar::LayoutMonth() {
+    FMonthLength = DaysInMonth(FYear, FMonth);
+    const int firstDayOfWeek = 0;  // Sunday is always the first column
+    FMonthOffset = 2 - ((DayOfWeek(EncodeDay(FYear, FMonth, 1)) - firstDayOfWeek + 7) % 7);
+    // A month that starts on Saturday keeps day 1 in the first week row.
+    if (FMonthOffset == 2) {
+        FMonthOffset = -5;
+    }
+}
+
+void tVelmarCalendar::SetDate(std::int32_t day) {
+    StoreDate(day);
+    update();
+    emit Change();
+}
+
+void tVelmarCalendar::SetElement(tDateElement element, int value) {
+    if (value <= 0) {
+        return;
+    }
+    int year = FYear;
+    int month = FMonth;
+    int day = FDay;
+    switch (element) {
+        case tDateElement::Year:
+            if (value == year || value >= 10000) {
+                return;
+            }
+            year = value;
+            break;
+        case tDateElement::Month:
+            if (value == month || value > 12) {
+                return;
+            }
+            month = value;
+            break;
+        case tDateElement::Day:
+            if (value == day || value > 31) {
+                return;
+            }
+            day = value;
+            break;
+    }
+    day = std::min(day, DaysInMonth(year, month));
+    FUseCurrentDate = false;
+    SetDate(EncodeDay(year, month, day));
+}
+
+void tVelmarCalendar::ChangeMonth(int delta) {
+    const std::int32_t edge =
+        delta > 0 ? EncodeDay(FYear, FMonth, FMonthLength) + 1 : EncodeDay(FYear, FMonth, 1) - 1;
+    if (edge < MinDayCount || edge > MaxDayCount) {
+        return;
+    }
+    const tDate reached = DecodeDay(edge);
+    const int day = std::min(FDay, DaysInMonth(reached.Year, reached.Month));
+    FUseCurrentDate = false;
+    SetDate(EncodeDay(reached.Year, reached.Month, day));
+}
+
+void tVelmarCalendar::NextYear() {
+    if (FYear >= 9999) {
+        return;
+    }
+    const int day = (FMonth == 2 && FDay == 29) ? 28 : FDay;
+    FUseCurrentDate = false;
+    SetDate(EncodeDay(FYear + 1, FMonth, day));
+}
+
+void tVelmarCalendar::PrevYear() {
+    if (FYear < 2) {
+        return;
+    }
+    const int day = (FMonth == 2 && FDay == 29) ? 28 : FDay;
+    FUseCurrentDate = false;
+    SetDate(EncodeDay(FYear - 1, FMonth, day));
+}
+
+void tVelmarCalendar::GoToToday() {
+    SetDate(TodayDayCount());
+}
+
+int tVelmarCalendar::DayOfCell(int col, int row) const {
+    if (col < 0 || col >= ColCount || row < 1 || row >= RowCount) {
+        return -1;
+    }
+    const int day = FMonthOffset + col + (row - 1) * 7;
+    return (day >= 1 && day <= FMonthLength) ? day : -1;
+}
+
+QString tVelmarCalendar::CellText(int col, int row) {
+    if (row == 0) {
+        FCellDay = -1;
+        // Qt counts Monday = 1 .. Sunday = 7; column 0 is Sunday.
+        return locale().dayName(col == 0 ? 7 : col, QLocale::ShortFormat);
+    }
+    FCellDay = DayOfCell(col, row);
+    return FCellDay == -1 ? QString() : QString::number(FCellDay);
+}
+
+int tVelmarCalendar::SelectedCol() const {
+    return (FDay - FMonthOffset) % 7;
+}
+
+int tVelmarCalendar::SelectedRow() const {
+    return (FDay - FMonthOffset) / 7 + 1;
+}
+
+bool tVelmarCalendar::SelectCell(int col, int row) {
+    const int day = DayOfCell(col, row);
+    if (day == -1) {
+        return false;
+    }
+    SetElement(tDateElement::Day, day);
+    return true;
+}
+
+bool tVelmarCalendar::IsCellHighlighted(int col, int row) const {
+    const int day = DayOfCell(col, row);
+    // Weeks start on Sunday, so column + 1 is the weekly repeat key of the day.
+    return day != -1 && FDayTest && FDayTest(FYear, FMonth, day, col + 1);
+}
+
+void tVelmarCalendar::SetDayTest(tDayTest test) {
+    FDayTest = std::move(test);
+    update();
+}
+
+void tVelmarCalendar::SetCellColor(const QColor& color) {
+    FCellColor = color;
+    update();
+}
+
+void tVelmarCalendar::SetHeaderColor(const QColor& color) {
+    FHeaderColor = color;
+    update();
+}
+
+void tVelmarCalendar::SetHighlightColor(const QColor& color) {
+    FHighlightColor = color;
+    update();
+}
+
+void tVelmarCalendar::SetCalendarFont(const QFont& font, const QColor& color) {
+    FFont = font;
+    FFontColor = color;
+    updateGeometry();
+    update();
+}
+
+void tVelmarCalendar::SetGridLines(bool on) {
+    FGridLines = on;
+    update();
+}
+
+int tVelmarCalendar::HeaderHeight() const {
+    QFont header = FFont;
+    header.setBold(true);
+    return QFontMetrics(header).height() + 10;
+}
+
+QRect tVelmarCalendar::CellRect(int col, int row) const {
+    const QRect area = rect();
+    const int header = std::min(HeaderHeight(), area.height() / RowCount);
+    auto colEdge = [&](int c) { return area.left() + area.width() * c / ColCount; };
+    auto rowEdge = [&](int r) {
+        if (r == 0) {
+            return area.top();
+        }
+        return area.top() + header + (area.height() - header) * (r - 1) / (RowCount - 1);
+    };
+    return QRect(QPoint(colEdge(col), rowEdge(row)),
+                 QPoint(colEdge(col + 1) - 1, rowEdge(row + 1) - 1));
+}
+
+bool tVelmarCalendar::CellAt(const QPoint& point, int& col, int& row) const {
+    for (int r = 0; r < RowCount; ++r) {
+        for (int c = 0; c < ColCount; ++c) {
+            if (CellRect(c, r).contains(point)) {
+                col = c;
+                row = r;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QSize tVelmarCalendar::sizeHint() const {
+    const QFontMetrics metrics(FFont);
+    const int cell = std::max(metrics.height() * 2 + 8, metrics.horizontalAdvance("Wed") + 18);
+    return QSize(cell * ColCount, HeaderHeight() + cell * (RowCount - 1));
+}
+
+QSize tVelmarCalendar::minimumSizeHint() const {
+    const QFontMetrics metrics(FFont);
+    const int cell = std::max(metrics.height() + 6, metrics.horizontalAdvance("Wed") + 6);
+    return QSize(cell * ColCount, HeaderHeight() + (metrics.height() + 6) * (RowCount - 1));
+}
+
+void tVelmarCalendar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), FCellColor);
+    for (int row = 0; row < RowCount; ++row) {
+        for (int col = 0; col < ColCount; ++col) {
+            DrawCell(painter, col, row, CellRect(col, row));
+        }
+    }
+    if (FGridLines) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QColor line = FFontColor;
+        line.setAlpha(40);
+        painter.setPen(QPen(line, 1));
+        for (int col = 1; col < ColCount; ++col) {
+            const int x = CellRect(col, 0).left();
+            painter.drawLine(x, CellRect(0, 1).top(), x, rect().bottom());
+        }
+        for (int row = 1; row < RowCount; ++row) {
+            const int y = CellRect(0, row).top();
+            painter.drawLine(rect().left(), y, rect().right(), y);
+        }
+    }
+}
+
+void tVelmarCalendar::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
+    const QString text = CellText(col, row);
+    const bool enabled = isEnabled();
+    QFont font = FFont;
+    if (row == 0) {
+        painter.fillRect(rect, FHeaderColor);
+        font.setBold(true);
+        painter.setFont(font);
+        QColor ink = enabled ? FFontColor : palette().color(QPalette::Disabled, QPalette::Text);
+        ink.setAlphaF(0.6);
+        painter.setPen(ink);
+        painter.drawText(rect, Qt::AlignCenter, text.toUpper());
+        return;
+    }
+    if (FCellDay == -1) {
+        return;
+    }
+    const bool selected = row == SelectedRow() && col == SelectedCol();
+    const bool highlighted = IsCellHighlighted(col, row);
+    const bool today = EncodeDay(FYear, FMonth, FCellDay) == TodayDayCount();
+
+    const QFontMetrics plain(font);
+    const int side = std::min({rect.width(), rect.height(), plain.height() * 2 + 6}) - 4;
+    QRectF badge(0, 0, side, side);
+    badge.moveCenter(QRectF(rect).center());
+    const double radius = side / 4.0;
+
+    QColor ink = enabled ? FFontColor : palette().color(QPalette::Disabled, QPalette::Text);
+    if (highlighted) {
+        // The highlight colour marks the day; a coloured number alone is unreadable with light
+        // colours such as the default yellow.
+        font.setBold(true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(FHighlightColor);
+        painter.drawRoundedRect(badge, radius, radius);
+        ink = InkOn(FHighlightColor);
+    }
+    if (selected) {
+        const QColor selection = palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive,
+                                                 QPalette::Highlight);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(selection, 2.5));
+        painter.drawRoundedRect(badge.adjusted(1, 1, -1, -1), radius, radius);
+        if (!highlighted) {
+            QColor tint = selection;
+            tint.setAlpha(40);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(tint);
+            painter.drawRoundedRect(badge.adjusted(1, 1, -1, -1), radius, radius);
+        }
+    }
+    if (today) {
+        font.setUnderline(true);
+    }
+    painter.setFont(font);
+    painter.setPen(ink);
+    // Centred as the grid always centred its numbers, rounding toward zero.
+    const QFontMetrics metrics(font);
+    const int x = rect.left() + (rect.width() - metrics.horizontalAdvance(text)) / 2;
+    const int y = rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
+    painter.drawText(x, y, text);
+}
+
+void tVelmarCalendar::mousePressEvent(QMouseEvent* event) {
+    emit Clicked();
+    int col = 0;
+    int row = 0;
+    if (event->button() == Qt::LeftButton && CellAt(event->position().toPoint(), col, row)) {
+        SelectCell(col, row);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void tVelmarCalendar::mouseDoubleClickEvent(QMouseEvent* event) {
+    int col = 0;
+    int row = 0;
+    if (event->button() == Qt::LeftButton && CellAt(event->position().toPoint(), col, row) &&
+        SelectCell(col, row)) {
+        VelmarCalDblClick();
+    }
+}
+
+void tVelmarCalendar::VelmarCalDblClick() {
+    emit OpenWeekRequested();
+}
+
+void tVelmarCalendar::keyPressEvent(QKeyEvent* event) {
+    int step = 0;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        case Qt::Key_Up:
+            step = -7;
+            break;
+        case Qt::Key_Down:
+            step = 7;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    // Only cells that show a day of this month can be reached.
+    const int day = FDay + step;
+    if (day >= 1 && day <= FMonthLength) {
+        SetElement(tDateElement::Day, day);
+    }
+    event->accept();
+}
+
+void tVelmarCalendar::keyReleaseEvent(QKeyEvent* event) {
+    VelmarCalKeyUp(event);
+    QWidget::keyReleaseEvent(event);
+}
+
+void tVelmarCalendar::VelmarCalKeyUp(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        emit OpenWeekRequested();
+    }
+}
+
+void tVelmarCalendar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange) {
+        update();
+    }
+    QWidget::changeEvent(event);
+}
