@@ -1035,7 +1035,8 @@ bool TVelmarCalendarForm::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::FocusOut:
-            if (watched == YearEditPopup && YearPopupPanel->isVisible()) {
+            if ((watched == YearEditPopup || watched == YearSpinBtn) &&
+                YearPopupPanel->isVisible()) {
                 auto* focus = static_cast<QFocusEvent*>(event);
                 if (focus->reason() != Qt::PopupFocusReason &&
                     focus->reason() != Qt::ActiveWindowFocusReason) {

@@ -10,6 +10,7 @@
 
 #include "model/Clock.h"
 #include "model/DayCount.h"
+#include "model/MonthLayout.h"
 
 namespace {
 
@@ -47,13 +48,9 @@ void tVelmarCalendar::StoreDate(std::int32_t day) {
 }
 
 void tVelmarCalendar::LayoutMonth() {
-    FMonthLength = DaysInMonth(FYear, FMonth);
-    const int firstDayOfWeek = 0;  // Sunday is always the first column
-    FMonthOffset = 2 - ((DayOfWeek(EncodeDay(FYear, FMonth, 1)) - firstDayOfWeek + 7) % 7);
-    // A month that starts on Saturday keeps day 1 in the first week row.
-    if (FMonthOffset == 2) {
-        FMonthOffset = -5;
-    }
+    const tMonthLayout layout = MonthLayout(FYear, FMonth);
+    FMonthLength = layout.DayCount;
+    FMonthOffset = layout.Offset;
 }
 
 void tVelmarCalendar::SetDate(std::int32_t day) {
