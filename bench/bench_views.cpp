@@ -1,0 +1,267 @@
+// The views over 100,000 shown entries: refilling the schedule list rows (time, and memory per
+// entry beyond the master schedule), one week refresh (typical mix, and every entry weekly), and
+// the whole `vkcal week` command against `vkcal info` on the same file, both as child processes.
+//
+//   build/bench/bench_views
+//   targets: list refill <= 150 ms and <= 200 bytes per entry; week refresh <= 1 ms;
+//            vkcal week <= 3 x vkcal info (week_over_info)
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+#include "model/CopyText.h"
+#include "model/DayCount.h"
+#include "model/EnglishLocaleTexts.h"
+#include "model/Folders.h"
+#include "model/NamesFile.h"
+#include "model/ScheduleFile.h"
+#include "model/ScheduleListRows.h"
+#include "model/ScheduleLoader.h"
+#include "model/WeekRows.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kEntries = 100000;
+constexpr int kFirstYear = 2020;
+constexpr int kYears = 10;
+constexpr int kTeams = 30;
+
+const tEnglishLocaleTexts kEnglish;
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// One two-name schedule of 100,000 entries over ten years (6 % repeating) with its names file, in
+// a temporary data folder, loaded into a master schedule as the window loads it.
+class tBenchData {
+  public:
+    tBenchData() {
+        data_ = fs::temp_directory_path() / ("velmar-bench-views-" + std::to_string(getpid()));
+        fs::create_directories(data_ / "Schedules");
+        DataFolder = data_.string() + "/";
+        SchedulesFolder = DataFolder + "Schedules/";
+
+        std::vector<tNameRow> rows;
+        for (int i = 1; i <= kTeams; ++i) {
+            rows.push_back({i, "Place " + std::to_string(i), "Team " + std::to_string(i),
+                            "Place Team " + std::to_string(i)});
+        }
+        WriteNamesFile(SchedulesFolder + "Bench.vkn", "Bench teams", rows, kTeams + 1);
+
+        std::mt19937 random(20261212);
+        const std::int32_t firstDay = EncodeDay(kFirstYear, 1, 1);
+        const std::int32_t days = EncodeDay(kFirstYear + kYears - 1, 12, 31) - firstDay + 1;
+        tSchedule schedule;
+        schedule.Kind = skTwoName;
+        schedule.Description = "Bench";
+        schedule.NamesFilename = "Bench.vkn";
+        for (int t = 0; t < 6; ++t) {
+            schedule.Tags[static_cast<std::size_t>(t)] = "Tag " + std::to_string(t + 1);
+        }
+        for (int e = 0; e < kEntries; ++e) {
+            auto game = std::make_unique<tGameRec>();
+            const std::int32_t day = firstDay + static_cast<std::int32_t>(random() % days);
+            const bool untimed = random() % 3 == 0;
+            game->DateTime = untimed ? day
+                                     : ComposeDateTime(day, 8 + static_cast<int>(random() % 12),
+                                                       static_cast<int>(random() % 2) * 30);
+            const std::uint32_t pick = random() % 100;
+            const std::uint32_t repeat = pick < 2   ? gfWeekly
+                                         : pick < 4 ? gfMonthly
+                                         : pick < 6 ? gfYearly
+                                                    : gfOnce;
+            game->Flags = static_cast<std::uint32_t>(skTwoName) | repeat |
+                          RepeatKey(repeat, game->DateTime) | (untimed ? gfNoTime : 0u) |
+                          (random() % 4 == 0 ? gfTag1 : 0u);
+            game->Name1ID = 1 + static_cast<std::int32_t>(random() % kTeams);
+            game->Name2ID = 1 + static_cast<std::int32_t>(random() % kTeams);
+            schedule.Games.push_back(std::move(game));
+        }
+        std::sort(schedule.Games.begin(), schedule.Games.end(),
+                  [](const auto& a, const auto& b) { return a->DateTime < b->DateTime; });
+        WriteSchedule(schedule, kTeams, SchedulesFolder + "Bench.vks", NoProgress());
+
+        std::vector<std::string> shown = {"Bench.vks"};
+        LoadShownSchedules(shown, master_, tables_, NoProgress(), false, kEnglish);
+    }
+    ~tBenchData() {
+        std::error_code ignored;
+        fs::remove_all(data_, ignored);
+    }
+    const tMasterSchedule& Master() const { return master_; }
+    const tDayTables& Tables() const { return tables_; }
+    std::string Folder() const { return data_.string(); }
+
+  private:
+    fs::path data_;
+    tMasterSchedule master_;
+    tDayTables tables_;
+};
+
+tBenchData& Data() {
+    static tBenchData data;
+    return data;
+}
+
+// The baseline: one pass reading every entry's day, the least any refill has to do.
+double ScanEntries(const tMasterSchedule& master) {
+    const auto start = std::chrono::steady_clock::now();
+    std::int64_t sum = 0;
+    for (const auto& entry : master.Games) {
+        sum += DayPart(entry->DateTime);
+    }
+    benchmark::DoNotOptimize(sum);
+    return Seconds(std::chrono::steady_clock::now() - start);
+}
+
+void BM_ScheduleListRefill(benchmark::State& state) {
+    const tMasterSchedule& master = Data().Master();
+    const tScheduleFilter filter{static_cast<std::int32_t>(state.range(0)) - 1, -1};
+    double refill = 0;
+    double scan = 0;
+    double bytes = 0;
+    for (auto _ : state) {
+        scan += ScanEntries(master);
+        const std::size_t before = mallinfo2().uordblks;
+        const auto start = std::chrono::steady_clock::now();
+        const tScheduleListRows rows = BuildScheduleList(master, filter, kEnglish, {});
+        const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+        bytes = static_cast<double>(mallinfo2().uordblks - before);
+        refill += seconds;
+        state.SetIterationTime(seconds);
+        benchmark::DoNotOptimize(rows.RowCount());
+    }
+    state.counters["entries"] = static_cast<double>(master.Games.size());
+    state.counters["bytes_per_entry"] = bytes / static_cast<double>(master.Games.size());
+    state.counters["refill_over_scan"] = refill / scan;
+}
+// Argument 0: all schedules; 1: the first schedule selected.
+BENCHMARK(BM_ScheduleListRefill)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The full copy of the list: every cell's text made once, as `vkcal list` and the clipboard do.
+void BM_ScheduleListCopyText(benchmark::State& state) {
+    const tMasterSchedule& master = Data().Master();
+    const tScheduleListRows rows = BuildScheduleList(master, {}, kEnglish, {});
+    const std::vector<std::string> items = ScheduleFilterItems(master);
+    for (auto _ : state) {
+        const std::string text =
+            ScheduleCopyText(rows, {}, MainWindowCaption, items, 0, "All Games/Events");
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_ScheduleListCopyText)->Unit(benchmark::kMillisecond);
+
+// One week refresh at weeks spread over the ten years: the rows alone (what the window's refill
+// does; the view then makes the texts of the visible cells), or with every cell's text made.
+void WeekRefresh(benchmark::State& state, const tMasterSchedule& master, const tDayTables& tables,
+                 bool texts) {
+    const std::int32_t first = EncodeDay(kFirstYear, 1, 1);
+    std::int32_t week = 0;
+    std::size_t rowCount = 0;
+    for (auto _ : state) {
+        const std::int32_t day = first + (week * 37) % (kYears * 365 - 7);
+        ++week;
+        const tWeekRows rows = RefreshWeekView(master, tables, day, kEnglish, {});
+        rowCount += static_cast<std::size_t>(rows.RowCount());
+        if (texts) {
+            const std::vector<tGridRow> cells = AllRows(rows);
+            benchmark::DoNotOptimize(cells.data());
+        }
+    }
+    state.counters["rows_per_week"] =
+        static_cast<double>(rowCount) / static_cast<double>(state.iterations());
+}
+
+void BM_WeekRefresh(benchmark::State& state) {
+    WeekRefresh(state, Data().Master(), Data().Tables(), state.range(0) != 0);
+}
+// Argument 0: rows only; 1: with every cell's text.
+BENCHMARK(BM_WeekRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The worst case for the repeat walk: every one of 100,000 entries weekly.
+void BM_WeekRefreshAllWeekly(benchmark::State& state) {
+    static tMasterSchedule master;
+    static tDayTables tables;
+    if (master.Games.empty()) {
+        auto info = std::make_unique<tIndSchedInfo>();
+        info->Kind = skNoName;
+        info->FirstYear = kFirstYear;
+        info->LastYear = kFirstYear + kYears - 1;
+        master.Schedules.push_back(std::move(info));
+        const std::int32_t first = EncodeDay(kFirstYear, 1, 1);
+        for (int e = 0; e < kEntries; ++e) {
+            auto game = std::make_unique<tGameRec>();
+            game->DateTime = ComposeDateTime(first + e * (kYears * 365) / kEntries, 12, 0);
+            game->Flags = static_cast<std::uint32_t>(skNoName) | gfWeekly |
+                          RepeatKey(gfWeekly, game->DateTime);
+            game->EventText = "Weekly " + std::to_string(e);
+            master.Games.push_back(std::move(game));
+        }
+        SetBits(master, tables);
+    }
+    WeekRefresh(state, master, tables, state.range(0) != 0);
+}
+BENCHMARK(BM_WeekRefreshAllWeekly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+#ifdef VKCAL_PATH
+// Runs vkcal with arguments, its output thrown away; the wall time from start to exit.
+double RunVkcal(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all = {VKCAL_PATH};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, VKCAL_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+        waitpid(pid, &status, 0);
+    }
+    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    posix_spawn_file_actions_destroy(&actions);
+    if (status != 0) {
+        return -1;
+    }
+    return seconds;
+}
+
+void BM_VkcalWeekOverInfo(benchmark::State& state) {
+    const std::string folder = Data().Folder();
+    const std::string file = folder + "/Schedules/Bench.vks";
+    double week = 0;
+    double info = 0;
+    for (auto _ : state) {
+        info += RunVkcal({"--data", folder, "info", file});
+        const double seconds = RunVkcal({"--data", folder, "--show", file, "week", "2024-06-03"});
+        week += seconds;
+        state.SetIterationTime(seconds);
+    }
+    if (week <= 0 || info <= 0) {
+        state.SkipWithError("vkcal failed");
+        return;
+    }
+    state.counters["week_over_info"] = week / info;
+}
+BENCHMARK(BM_VkcalWeekOverInfo)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();
