@@ -82,13 +82,20 @@ bool ReadNamesFrom(TStream& container, const std::string& path,
                    std::vector<std::string>& placeNames, std::vector<std::string>& teamNames,
                    std::vector<std::string>& combinedNames, std::int32_t& nextNameID,
                    tNamesIndexArray& index, std::string* description) {
-    placeNames.clear();
-    teamNames.clear();
-    combinedNames.clear();
     tMemStream payload;
     DecompressStream(container, payload, false);
     payload.Seek(0);
+    return ReadNamesPayload(payload, path, placeNames, teamNames, combinedNames, nextNameID, index,
+                            description);
+}
 
+bool ReadNamesPayload(TMemoryStream& payload, const std::string& path,
+                      std::vector<std::string>& placeNames, std::vector<std::string>& teamNames,
+                      std::vector<std::string>& combinedNames, std::int32_t& nextNameID,
+                      tNamesIndexArray& index, std::string* description) {
+    placeNames.clear();
+    teamNames.clear();
+    combinedNames.clear();
     if (ReadLine(payload) != NamesMagic) {
         SayError(-10, path);
         return false;

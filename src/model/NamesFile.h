@@ -37,6 +37,12 @@ bool ReadNamesFrom(TStream& container, const std::string& path,
                    std::vector<std::string>& combinedNames, std::int32_t& nextNameID,
                    tNamesIndexArray& index, std::string* description = nullptr);
 
+// The same for a payload (positioned at its start) that is already decompressed.
+bool ReadNamesPayload(TMemoryStream& payload, const std::string& path,
+                      std::vector<std::string>& placeNames, std::vector<std::string>& teamNames,
+                      std::vector<std::string>& combinedNames, std::int32_t& nextNameID,
+                      tNamesIndexArray& index, std::string* description = nullptr);
+
 // The payload of a names file with the rows in the given order.
 void BuildNamesPayload(const std::string& description, const std::vector<tNameRow>& rows,
                        std::int32_t nextNameID, TMemoryStream& payload);

@@ -126,7 +126,11 @@ bool ReadScheduleFrom(TStream& container, const std::string& path, tSchedule& sc
     tMemStream payload;
     DecompressStream(container, payload, false);
     payload.Seek(0);
+    return ReadSchedulePayload(payload, path, schedule, skipInactive);
+}
 
+bool ReadSchedulePayload(TMemoryStream& payload, const std::string& path, tSchedule& schedule,
+                         bool skipInactive) {
     if (ReadLine(payload) != ScheduleMagic) {
         SayError(-11, path);
         return false;

@@ -21,6 +21,10 @@ bool ReadSchedule(const std::string& path, tSchedule& schedule, bool skipInactiv
 bool ReadScheduleFrom(TStream& container, const std::string& path, tSchedule& schedule,
                       bool skipInactive);
 
+// The same for a payload (positioned at its start) that is already decompressed.
+bool ReadSchedulePayload(TMemoryStream& payload, const std::string& path, tSchedule& schedule,
+                         bool skipInactive);
+
 // Writes schedule to path (UTF-8); the caller has settled the path and any replace question.
 // namesCount is the number of names the editor offered in its first name list. The old file is
 // kept as the ".sBK" backup. Failures are reported (-30, -8, -18) before false is returned; a

@@ -1,0 +1,3 @@
+# Writing and reading a large schedule and names file, against the compression inside them.
+add_executable(bench_files ${CMAKE_CURRENT_LIST_DIR}/bench_files.cpp)
+target_link_libraries(bench_files PRIVATE model benchmark::benchmark)
