@@ -21,12 +21,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 
 #include "mainwin/PrefLook.h"
 #include "mainwin/tVelmarCalendar.h"
 #include "model/Cp1252.h"
 #include "model/DayTables.h"
-#include "model/EnglishLocaleTexts.h"
 #include "model/Errors.h"
 #include "model/Folders.h"
 #include "model/Progress.h"
@@ -34,6 +34,7 @@
 #include "model/ScheduleLoader.h"
 #include "platform/AppFolders.h"
 #include "platform/FileAge.h"
+#include "platform/QtLocaleTexts.h"
 #include "prefs/PrefsFile.h"
 #include "widgets/TAboutBox.h"
 
@@ -44,7 +45,7 @@ struct TVelmarCalendarForm::tData {
     tDayTables Tables;
     tPrefsRec Prefs;
     tPrintLayouts Layouts;
-    std::unique_ptr<tLocaleTexts> Locale = std::make_unique<tEnglishLocaleTexts>();
+    std::unique_ptr<tLocaleTexts> Locale = std::make_unique<tQtLocaleTexts>();
     QActionGroup* MainNames = nullptr;
     QActionGroup* PopNames = nullptr;
 };
@@ -574,7 +575,13 @@ tViewKind TVelmarCalendarForm::VisibleView() const {
 void TVelmarCalendarForm::ApplyPrefs() {
     tPrefsRec& prefs = D->Prefs;
     const tCalendarViewPrefs& calendar = prefs.CalendarViewPrefs;
-    if (ReadPrefs(prefs, D->Layouts, ShownScheduleList)) {
+    const bool firstRun = !std::filesystem::exists(PrefsFilePath());
+    const bool read = ReadPrefs(prefs, D->Layouts, ShownScheduleList);
+    if (read && firstRun) {
+        // The stored default size was made for much smaller screens; a first start gets room to
+        // read the month. The size the user leaves is saved at close as usual.
+        resize(560, 460);
+    } else if (read) {
         if (calendar.WindowState == wsMaximized) {
             setWindowState(Qt::WindowMaximized);
         } else {
@@ -769,6 +776,7 @@ void TVelmarCalendarForm::YearLabelBtnClick() {
 
 void TVelmarCalendarForm::AppTimerTimer() {
     AppTimer->stop();
+    D->Locale = std::make_unique<tQtLocaleTexts>();
     SizeMonthButton();
     FillMonthsPopupMenu();
     VelmarCalendar->update();

@@ -10,6 +10,7 @@
 
 #include "model/Clock.h"
 #include "model/DayCount.h"
+#include "model/DayTables.h"
 #include "model/MonthLayout.h"
 
 namespace {
@@ -171,6 +172,12 @@ void tVelmarCalendar::SetDayTest(tDayTest test) {
     update();
 }
 
+bool tVelmarCalendar::SetBits(tMasterSchedule& master, tDayTables& tables) {
+    const bool marked = ::SetBits(master, tables);
+    update();
+    return marked;
+}
+
 void tVelmarCalendar::SetCellColor(const QColor& color) {
     FCellColor = color;
     update();
@@ -201,7 +208,9 @@ void tVelmarCalendar::SetGridLines(bool on) {
 int tVelmarCalendar::HeaderHeight() const {
     QFont header = FFont;
     header.setBold(true);
-    return QFontMetrics(header).height() + 10;
+    // Grows a little with the window, as the header font does.
+    const int grown = std::clamp(height() / 28, 0, 12);
+    return QFontMetrics(header).height() + 10 + grown;
 }
 
 QRect tVelmarCalendar::CellRect(int col, int row) const {
@@ -268,16 +277,30 @@ void tVelmarCalendar::paintEvent(QPaintEvent*) {
     }
 }
 
+QFont tVelmarCalendar::CellFont(const QRect& rect, bool header) const {
+    // The chosen font, grown with the cells so a large window does not show tiny numbers.
+    QFont font = FFont;
+    const QFontInfo chosen(FFont);
+    const int side = std::min(rect.width(), header ? rect.height() * 3 : rect.height());
+    const int wanted = std::clamp(side * (header ? 18 : 26) / 100, 0, header ? 15 : 26);
+    if (wanted > chosen.pixelSize()) {
+        font.setPixelSize(wanted);
+    }
+    if (header) {
+        font.setBold(true);
+    }
+    return font;
+}
+
 void tVelmarCalendar::DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
     const QString text = CellText(col, row);
     const bool enabled = isEnabled();
-    QFont font = FFont;
+    const QColor disabledInk = palette().color(QPalette::Disabled, QPalette::Text);
     if (row == 0) {
         painter.fillRect(rect, FHeaderColor);
-        font.setBold(true);
-        painter.setFont(font);
-        QColor ink = enabled ? FFontColor : palette().color(QPalette::Disabled, QPalette::Text);
-        ink.setAlphaF(0.6);
+        painter.setFont(CellFont(CellRect(0, 1), true));
+        QColor ink = enabled ? FFontColor : disabledInk;
+        ink.setAlphaF(0.55);
         painter.setPen(ink);
         painter.drawText(rect, Qt::AlignCenter, text.toUpper());
         return;
@@ -288,14 +311,16 @@ void tVelmarCalendar::DrawCell(QPainter& painter, int col, int row, const QRect&
     const bool selected = row == SelectedRow() && col == SelectedCol();
     const bool highlighted = IsCellHighlighted(col, row);
     const bool today = EncodeDay(FYear, FMonth, FCellDay) == TodayDayCount();
+    const QColor accent = palette().color(QPalette::Active, QPalette::Highlight);
 
+    QFont font = CellFont(rect, false);
     const QFontMetrics plain(font);
-    const int side = std::min({rect.width(), rect.height(), plain.height() * 2 + 6}) - 4;
-    QRectF badge(0, 0, side, side);
+    const int side = std::min({rect.width(), rect.height(), plain.height() * 2 + 4}) - 6;
+    QRectF badge(0, 0, std::max(side, plain.horizontalAdvance(text) + 8), side);
     badge.moveCenter(QRectF(rect).center());
-    const double radius = side / 4.0;
+    const double radius = side / 3.5;
 
-    QColor ink = enabled ? FFontColor : palette().color(QPalette::Disabled, QPalette::Text);
+    QColor ink = enabled ? FFontColor : disabledInk;
     if (highlighted) {
         // The highlight colour marks the day; a coloured number alone is unreadable with light
         // colours such as the default yellow.
@@ -304,27 +329,29 @@ void tVelmarCalendar::DrawCell(QPainter& painter, int col, int row, const QRect&
         painter.setBrush(FHighlightColor);
         painter.drawRoundedRect(badge, radius, radius);
         ink = InkOn(FHighlightColor);
+    } else if (today) {
+        font.setBold(true);
+        ink = accent;
     }
     if (selected) {
-        const QColor selection = palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive,
-                                                 QPalette::Highlight);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(selection, 2.5));
-        painter.drawRoundedRect(badge.adjusted(1, 1, -1, -1), radius, radius);
+        QColor ring = accent;
+        if (!hasFocus()) {
+            ring.setAlphaF(0.7);
+        }
         if (!highlighted) {
-            QColor tint = selection;
-            tint.setAlpha(40);
+            QColor tint = accent;
+            tint.setAlpha(36);
             painter.setPen(Qt::NoPen);
             painter.setBrush(tint);
-            painter.drawRoundedRect(badge.adjusted(1, 1, -1, -1), radius, radius);
+            painter.drawRoundedRect(badge, radius, radius);
         }
-    }
-    if (today) {
-        font.setUnderline(true);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ring, 2.0));
+        painter.drawRoundedRect(badge.adjusted(1, 1, -1, -1), radius, radius);
     }
     painter.setFont(font);
     painter.setPen(ink);
-    // Centred as the grid always centred its numbers, rounding toward zero.
+    // Centred, rounding toward zero.
     const QFontMetrics metrics(font);
     const int x = rect.left() + (rect.width() - metrics.horizontalAdvance(text)) / 2;
     const int y = rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();

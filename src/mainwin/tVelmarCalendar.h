@@ -9,6 +9,8 @@
 #include <functional>
 
 class QPainter;
+class tMasterSchedule;
+struct tDayTables;
 
 class tVelmarCalendar : public QWidget {
     Q_OBJECT
@@ -58,6 +60,9 @@ class tVelmarCalendar : public QWidget {
     QRect CellRect(int col, int row) const;
 
     void SetDayTest(tDayTest test);
+    // Rebuilds the master schedule's day tables and repaints the highlights; false when a day
+    // could not be marked (the error was shown).
+    bool SetBits(tMasterSchedule& master, tDayTables& tables);
     bool HasDayTest() const { return static_cast<bool>(FDayTest); }
 
     void SetCellColor(const QColor& color);
@@ -98,6 +103,7 @@ class tVelmarCalendar : public QWidget {
     void LayoutMonth();
     bool CellAt(const QPoint& point, int& col, int& row) const;
     int HeaderHeight() const;
+    QFont CellFont(const QRect& rect, bool header) const;
     void VelmarCalDblClick();
     void VelmarCalKeyUp(QKeyEvent* event);
 

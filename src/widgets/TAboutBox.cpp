@@ -31,7 +31,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     auto* blurb = new QLabel("Team and event schedules at a glance.", this);
     blurb->setObjectName("Comments");
     blurb->setAlignment(Qt::AlignCenter);
-    blurb->setStyleSheet("color: palette(mid);");
+    blurb->setStyleSheet("color: #5f6368;");
 
     auto* copyright = new QLabel("Copyright \u00A9 Velmar Software", this);
     copyright->setObjectName("Copyright");

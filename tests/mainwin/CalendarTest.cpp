@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -214,4 +215,19 @@ TEST_F(MainWindowTest, DefaultScheduleHighlightsNewYearAndMayDayFrom1950) {
     EXPECT_EQ(HighlightedDays(2024, 6), std::vector<int>{});
     EXPECT_EQ(HighlightedDays(1949, 1), std::vector<int>{});
     EXPECT_EQ(HighlightedDays(9999, 5), std::vector<int>{1});
+}
+
+TEST_F(MainWindowTest, DoubleClickOrCtrlEnterOnADayAsksForTheWeek) {
+    MakeForm();
+    SetDate(2024, 6, 15);
+    QSignalSpy asks(&Cal(), &tVelmarCalendar::OpenWeekRequested);
+    QTest::mouseDClick(&Cal(), Qt::LeftButton, {}, Cal().CellRect(0, 1).center());  // blank
+    EXPECT_EQ(asks.count(), 0);
+    QTest::mouseDClick(&Cal(), Qt::LeftButton, {}, Cal().CellRect(2, 3).center());
+    EXPECT_EQ(asks.count(), 1);
+    EXPECT_EQ(Shown(), (tDate{2024, 6, 11}));
+    QTest::keyRelease(&Cal(), Qt::Key_Return);
+    EXPECT_EQ(asks.count(), 1);
+    QTest::keyRelease(&Cal(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(asks.count(), 2);
 }
