@@ -27,6 +27,7 @@
 #include "mainwin/tVelmarCalendar.h"
 #include "model/Cp1252.h"
 #include "model/DayTables.h"
+#include "model/EntryOrder.h"
 #include "model/Errors.h"
 #include "model/Folders.h"
 #include "model/Progress.h"
@@ -397,6 +398,7 @@ void TVelmarCalendarForm::BuildMainMenu() {
         item->setCheckable(true);
         item->setData(tag);
         D->MainNames->addAction(item);
+        connect(item, &QAction::triggered, this, [this, tag] { smOptionsNamesClick(tag); });
     }
     separator(options, "OptionsNamesDividingLine");
     AddItem(options, "smOptionsLongDates", "&Long Dates")->setCheckable(true);
@@ -514,6 +516,7 @@ void TVelmarCalendarForm::BuildPopupMenu() {
         item->setCheckable(true);
         item->setData(tag);
         D->PopNames->addAction(item);
+        connect(item, &QAction::triggered, this, [this, tag] { smOptionsNamesClick(tag); });
     }
     separator(options, "PopOptionsNamesDividingLine");
     AddItem(options, "PopLongDates", "&Long Dates", {}, true)->setCheckable(true);
@@ -839,6 +842,28 @@ void TVelmarCalendarForm::smHelpAboutClick() {
 void TVelmarCalendarForm::smHelpVisitWebClick() {
     if (!QDesktopServices::openUrl(QUrl(WebSiteAddress))) {
         SayError(-46);
+    }
+}
+
+void TVelmarCalendarForm::smOptionsNamesClick(int tag) {
+    tPrefsRec& prefs = D->Prefs;
+    if (tag != prefs.Names) {
+        prefs.Names = tag;
+        const bool withNames =
+            HaveSchedules && D->Master &&
+            std::any_of(D->Master->Schedules.begin(), D->Master->Schedules.end(),
+                        [](const auto& schedule) { return schedule->Kind != skNoName; });
+        if (withNames) {
+            // Entries at the same moment are ordered by the names shown.
+            SortMasterGames(*D->Master, *D->Locale);
+            ScheduleListStale = true;
+            RefreshWeekIfVisible();
+        }
+    }
+    for (QActionGroup* group : {D->MainNames, D->PopNames}) {
+        for (QAction* item : group->actions()) {
+            item->setChecked(item->data().toInt() == prefs.Names);
+        }
     }
 }
 

@@ -117,6 +117,7 @@ class TVelmarCalendarForm : public QMainWindow {
     void mmEditClick();
     void PopupMenuShow();
     void ShowPopupMenu();
+    void smOptionsNamesClick(int tag);
     void smOptionsToolbarClick();
     void smOptionsMainMenuClick();
     void smOptionsHintsClick();

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "prefs/PrefsRec.h"
 
 namespace {
 
@@ -144,7 +145,10 @@ TEST_F(MainWindowTest, NameItemsAreExclusiveAndFollowThePreference) {
     EXPECT_FALSE(Action("PopShowDayNames")->isChecked());
     EXPECT_TRUE(Action("smOptionsHints")->isChecked());
     Action("smOptionsCombinedNames")->trigger();
+    EXPECT_EQ(Form->Prefs().Names, 3);
     EXPECT_FALSE(Action("smOptionsTeamNames")->isChecked());
+    EXPECT_TRUE(Action("PopCombinedNames")->isChecked());
+    EXPECT_FALSE(Action("PopTeamNames")->isChecked());
 }
 
 // Both menus show the same keys; only one of each pair may own it, or neither would fire.
