@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "mainwin/TAddRemoveDlg.h"
 #include "model/Records.h"
