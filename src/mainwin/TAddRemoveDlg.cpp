@@ -36,6 +36,7 @@ TAddRemoveDlg::TAddRemoveDlg(QWidget* parent) : QDialog(parent) {
     ARCheckListBox->setSortingEnabled(true);
     ARCheckListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ARCheckListBox->setUniformItemSizes(true);
+    ARCheckListBox->setSpacing(1);
 
     const int buttonsTop = kMargin + kListHeight + 10;
     int left = kWidth - kMargin - 3 * kButtonWidth - 2 * kButtonGap;
