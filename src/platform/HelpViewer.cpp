@@ -79,6 +79,8 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
         button->setToolTip(hint);
+        // Reached by their Alt keys; the focus stays on the page.
+        button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
     ContentsBtn = makeButton("ContentsBtn", "&Contents", QStyle::SP_DirHomeIcon,
@@ -152,6 +154,8 @@ void THelpViewer::ShowPage(const std::string& path) {
     }
     raise();
     activateWindow();
+    // The page takes the keys, so that Page Up and Page Down scroll at once.
+    Browser->setFocus();
 }
 
 void THelpViewer::ContentsBtnClick() {
