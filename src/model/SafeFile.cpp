@@ -73,6 +73,12 @@ bool tSafeFile::Save(const std::vector<std::uint8_t>& bytes) {
     failedStep_ = tSaveStep::None;
     failureText_.clear();
 
+    // Only a file is ever replaced (or moved to a backup): a folder at the path stays.
+    struct stat existing {};
+    if (::lstat(path_.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+        return Fail(tSaveStep::Replace, SystemText(EISDIR));
+    }
+
     // The schedules folder is created when something is first written into it.
     std::error_code ec;
     std::filesystem::create_directories(FolderOf(path_), ec);

@@ -251,6 +251,10 @@ bool WriteSchedule(const tSchedule& schedule, std::int32_t namesCount, const std
         SayError(-18, "A text holds a carriage return. [" + path + "] ");
         return false;
     }
+    if (!KnownKind(schedule.Kind)) {
+        SayError(-18, "The schedule kind is unknown. [" + path + "] ");
+        return false;
+    }
 
     const tLocalTime now = ClockNow();
     progress.SetText(" Saving schedule...");

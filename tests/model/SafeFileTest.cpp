@@ -70,6 +70,15 @@ TEST_F(SafeFileTest, FailingBackupEndsARequiredSaveButNotAnOptionalOne) {
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"A.sBK", "A.vks", "B.sBK", "B.vks"}));
 }
 
+TEST_F(SafeFileTest, AFolderInPlaceOfTheFileIsNeitherReplacedNorMoved) {
+    std::filesystem::create_directories(folder / "D.vks/inside");
+    tSafeFile file(folder / "D.vks", folder / "D.sBK", false);
+    EXPECT_FALSE(file.Save(Payload(10)));
+    EXPECT_EQ(file.FailedStep(), tSaveStep::Replace);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "D.vks/inside"));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"A.sBK", "A.vks", "D.vks"}));
+}
+
 TEST_F(SafeFileTest, CreatesAMissingFolderAndANewFileWithoutBackup) {
     tSafeFile file(folder / "new/C.vks", folder / "new/C.sBK", true);
     ASSERT_TRUE(file.Save(Payload(5)));
