@@ -24,6 +24,7 @@
 #include <filesystem>
 
 #include "mainwin/PrefLook.h"
+#include "mainwin/TListGrid.h"
 #include "mainwin/tVelmarCalendar.h"
 #include "model/Cp1252.h"
 #include "model/DayTables.h"
@@ -140,6 +141,7 @@ void TVelmarCalendarForm::FormCreate() {
     BuildYearPopup();
     BuildMainMenu();
     BuildPopupMenu();
+    ConnectViewCommands();
 
     AppTimer = new QTimer(this);
     AppTimer->setObjectName("AppTimer");
@@ -149,6 +151,7 @@ void TVelmarCalendarForm::FormCreate() {
 
     ApplyPrefs();
     ApplyCalendarLook();
+    ApplyListLooks();
 
     LoadShownSchedules(false);
     ScheduleListStale = true;
@@ -187,10 +190,7 @@ void TVelmarCalendarForm::BuildPanels() {
 
     SchedulePanel = new QFrame(ViewsArea);
     SchedulePanel->setObjectName("SchedulePanel");
-    auto* scheduleLayout = new QVBoxLayout(SchedulePanel);
-    auto* wait = new QLabel("One moment please...", SchedulePanel);
-    wait->setAlignment(Qt::AlignCenter);
-    scheduleLayout->addWidget(wait);
+    new QVBoxLayout(SchedulePanel);
     SchedulePanel->setVisible(false);
     views->addWidget(SchedulePanel);
 
@@ -201,6 +201,7 @@ void TVelmarCalendarForm::BuildPanels() {
     views->addWidget(ViewWeekPanel);
 
     setCentralWidget(central);
+    BuildViews();
 
     connect(VelmarCalendar, &tVelmarCalendar::Clicked, this,
             &TVelmarCalendarForm::EverybodyMouseClick);
@@ -625,6 +626,8 @@ void TVelmarCalendarForm::ApplyCalendarLook() {
 }
 
 void TVelmarCalendarForm::LoadShownSchedules(bool showProgress) {
+    // The list rows point into the master schedule that is replaced here.
+    DropListRows();
     try {
         D->Master = std::make_unique<tMasterSchedule>();
     } catch (const std::bad_alloc&) {
@@ -638,6 +641,13 @@ void TVelmarCalendarForm::LoadShownSchedules(bool showProgress) {
                                          showProgress && FProgress != nullptr, *D->Locale);
     SelectedSchedule = -1;
     VelmarCalendar->update();
+    if (VisibleView() == tViewKind::Schedule) {
+        BuildScheduleList(true, true);
+    } else {
+        // Built when the schedule view is next entered, so it never shows the old schedules.
+        ScheduleListStale = true;
+    }
+    RefreshWeekIfVisible();
 }
 
 void TVelmarCalendarForm::SetMonthAndDate() {
@@ -675,15 +685,8 @@ void TVelmarCalendarForm::EverybodyMouseClick() {
 
 void TVelmarCalendarForm::RefreshWeekIfVisible() {
     if (VisibleView() == tViewKind::Week) {
-        // The week view fills itself here once it exists.
+        RefreshWeekView();
     }
-}
-
-void TVelmarCalendarForm::ShowWeekFromCalendar() {
-    if (!D->Master) {
-        return;
-    }
-    // The week view opens here at the calendar's selected day once it exists.
 }
 
 namespace {
@@ -779,13 +782,19 @@ void TVelmarCalendarForm::YearLabelBtnClick() {
 
 void TVelmarCalendarForm::AppTimerTimer() {
     AppTimer->stop();
+    // The list rows make their texts with the locale that is replaced here.
+    DropListRows();
     D->Locale = std::make_unique<tQtLocaleTexts>();
     SizeMonthButton();
     FillMonthsPopupMenu();
     VelmarCalendar->update();
     SetMonthAndDate();
     TodayBtnClick();
-    // The schedule list and week view refill here once they exist.
+    // A list never built keeps waiting for the schedule view to be entered, so that it is then
+    // built with its filter lists.
+    if (!ScheduleListStale) {
+        BuildScheduleList(false, true);
+    }
     RefreshWeekIfVisible();
 }
 
@@ -1036,7 +1045,14 @@ void TVelmarCalendarForm::FormClose() {
     } else {
         store(calendar);
     }
+    CloseFindDlg();
+    // The column widths go into the set of the date style in use.
+    (prefs.LongDates ? prefs.ScheduleViewPrefs.LongDateWidths
+                     : prefs.ScheduleViewPrefs.ShortDateWidths) = ScheduleGrid()->ColumnWidths();
+    (prefs.LongDates ? prefs.WeekViewPrefs.LongDateWidths : prefs.WeekViewPrefs.ShortDateWidths) =
+        ViewWeekGrid()->ColumnWidths();
     WritePrefs(prefs, D->Layouts);
+    DropListRows();
     D->Master.reset();
     D->Tables = tDayTables{};
     ShownScheduleList.clear();

@@ -17,6 +17,10 @@ class QMenu;
 class QMenuBar;
 class QSpinBox;
 class QTimer;
+class TFindDlg;
+class TListGrid;
+class TScheduleView;
+class TWeekView;
 class QToolButton;
 struct tDayTables;
 class tLocaleTexts;
@@ -53,6 +57,37 @@ class TVelmarCalendarForm : public QMainWindow {
     const tDayTables& DayTables() const;
     const tLocaleTexts& LocaleTexts() const;
     tViewKind VisibleView() const;
+
+    // The schedule list and the week view (ViewCommands.cpp).
+    // Refills the schedule list; rebuild also refills its two filter lists; show shows the grid.
+    void BuildScheduleList(bool rebuild, bool show);
+    // Refills the week view for seven days from the calendar's selected day.
+    void RefreshWeekView();
+    // Applies a view's grid-lines preference to its grid (the calendar's to the calendar).
+    void ApplyGridLines(tViewKind view);
+    TListGrid* ScheduleGrid() const;
+    TListGrid* ViewWeekGrid() const;
+    TScheduleView* ScheduleListView() const { return ScheduleViewPart; }
+    TWeekView* WeekListView() const { return WeekViewPart; }
+
+    // View switching: tag 2 = calendar, 1 = schedule.
+    void smViewCalSched(int tag);
+    void smViewWeekClick();
+    // Double-click or Ctrl+Enter on a day, View Week in the calendar view.
+    void ShowWeekFromCalendar();
+    // Double-click or Ctrl+Enter on a schedule row, View Week in the schedule view.
+    void ShowWeekFromScheduleRow();
+    void smWeekNextPrev7Days(bool forward);
+
+    // Search and clipboard copy.
+    void CopyClick();
+    void CopyScheduleClick();
+    void CopyWeekClick();
+    void SearchScheduleClick();
+    void FindDlgFind();
+    void FindDlgClose();
+    bool FindDlgOpen() const { return FFindDlgOpen; }
+    TFindDlg* FindDialog() const { return FindDlg; }
 
     // Rebuilds the master schedule from ShownScheduleList.
     void LoadShownSchedules(bool showProgress);
@@ -110,8 +145,16 @@ class TVelmarCalendarForm : public QMainWindow {
     void PlaceYearPopup();
     void ApplyYearFromEdit();
     void RefreshWeekIfVisible();
-    // Double-click or Ctrl+Enter on a day; the week view opens here once it exists.
-    void ShowWeekFromCalendar();
+    // View switching, search and copy (ViewCommands.cpp).
+    void BuildViews();
+    void ConnectViewCommands();
+    void ApplyListLooks();
+    void CloseFindDlg();
+    void SaveViewGeometry(tViewKind view);
+    void ApplyViewGeometry(tViewKind view);
+    void EnterWeekView();
+    void DropListRows();
+    void PutOnClipboard(const std::string& text);
     void OptionsMenuShow(bool popup);
     void ViewMenuShow();
     void mmEditClick();
@@ -153,4 +196,8 @@ class TVelmarCalendarForm : public QMainWindow {
     QMenu* MainPopupMenu = nullptr;
     QMenu* MonthsPopupMenu = nullptr;
     QTimer* AppTimer = nullptr;
+    TScheduleView* ScheduleViewPart = nullptr;
+    TWeekView* WeekViewPart = nullptr;
+    TFindDlg* FindDlg = nullptr;
+    bool FFindDlgOpen = false;
 };

@@ -1,0 +1,63 @@
+#pragma once
+// The schedule list view inside SchedulePanel: ScheduleToolbar with the schedule and name
+// filters (ScheduleTypeCB, SelectTeamCB) over ScheduleGrid, which lists the master schedule's
+// entries that pass the filters.
+
+#include <QObject>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class TListGrid;
+class TVelmarCalendarForm;
+class tScheduleListRows;
+
+class TScheduleView : public QObject {
+    Q_OBJECT
+  public:
+    // Builds the view's controls into panel, which already has a vertical layout.
+    TScheduleView(TVelmarCalendarForm& form, QFrame* panel);
+
+    TListGrid* Grid() const { return ScheduleGrid; }
+    QFrame* Toolbar() const { return ScheduleToolbar; }
+    QComboBox* ScheduleTypeBox() const { return ScheduleTypeCB; }
+    QComboBox* SelectTeamBox() const { return SelectTeamCB; }
+
+    // Refills the grid; rebuild also refills both filter lists and sets the row height; show
+    // shows the grid afterwards. Clears the form's ScheduleListStale.
+    void BuildScheduleList(bool rebuild, bool show);
+    // Forgets the rows, which refer to a master schedule or locale about to be replaced.
+    void ClearRows();
+    // The rows shown, or null before the first refill.
+    const tScheduleListRows* Rows() const;
+
+    void FillTeamList();
+    void ScheduleTypeCBChange();
+    void SelectTeamCBChange();
+
+    // The day of the selected row's entry; nullopt for a row without a date.
+    std::optional<std::int32_t> SelectedRowDay() const;
+    // The find dialog's find-next from the current cell; false (after error -15) when the text
+    // is not found.
+    bool FindNext(const QString& text, bool matchCase);
+    // The clipboard text of the whole list, or of the selected block (UTF-8).
+    std::string CopyText() const;
+
+  signals:
+    // Double-click or Ctrl+Enter on the grid.
+    void OpenWeekRequested();
+
+  private:
+    void ScrollToFirstRow();
+
+    TVelmarCalendarForm& Form;
+    QFrame* Panel;
+    QFrame* ScheduleToolbar;
+    QComboBox* ScheduleTypeCB;
+    QComboBox* SelectTeamCB;
+    QLabel* WaitLabel;
+    TListGrid* ScheduleGrid;
+};
