@@ -31,9 +31,15 @@ TListGrid::TListGrid(const char* name, QWidget* parent)
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setMinimumSectionSize(4);
     setStyleSheet(
+        "QHeaderView { background: #e8ecf2; border: none; border-bottom: 1px solid #aeb7c6; }"
         "QHeaderView::section { background: #e8ecf2; color: #1f2a3c; font-weight: bold;"
         " border: none; border-right: 1px solid #c8cfda; border-bottom: 1px solid #aeb7c6;"
         " padding: 0 2px; }");
+    // Quiet stripes that keep long rows easy to follow across the columns.
+    QPalette colors = palette();
+    colors.setColor(QPalette::AlternateBase, QColor(0xf2, 0xf5, 0xf9));
+    colors.setColor(QPalette::Base, Qt::white);
+    setPalette(colors);
     UpdateRowHeight();
 }
 
