@@ -25,6 +25,7 @@
 
 #include "mainwin/PrefLook.h"
 #include "mainwin/TListGrid.h"
+#include "mainwin/TLocationsDlg.h"
 #include "mainwin/tVelmarCalendar.h"
 #include "model/Cp1252.h"
 #include "model/DayTables.h"
@@ -36,6 +37,7 @@
 #include "model/ScheduleLoader.h"
 #include "platform/AppFolders.h"
 #include "platform/FileAge.h"
+#include "platform/HelpViewer.h"
 #include "platform/QtLocaleTexts.h"
 #include "prefs/PrefsFile.h"
 #include "widgets/TAboutBox.h"
@@ -122,6 +124,7 @@ TVelmarCalendarForm::TVelmarCalendarForm(tProgress* progress, QWidget* parent)
 
 TVelmarCalendarForm::~TVelmarCalendarForm() {
     qApp->removeEventFilter(this);
+    RemoveHelp();
 }
 
 void TVelmarCalendarForm::FormCreate() {
@@ -134,6 +137,8 @@ void TVelmarCalendarForm::FormCreate() {
     Use24HourClock =
         !QLocale().timeFormat(QLocale::ShortFormat).contains("AP", Qt::CaseInsensitive);
     SetAppFolders();
+    InstallHelp();
+    LocationsDlg = new TLocationsDlg(this);
     ShownScheduleList.clear();
 
     BuildPanels();
@@ -141,6 +146,9 @@ void TVelmarCalendarForm::FormCreate() {
     BuildYearPopup();
     BuildMainMenu();
     BuildPopupMenu();
+    ConnectOptionCommands();
+    ConnectHelpCommands();
+    ConnectFileCommands();
     ConnectViewCommands();
 
     AppTimer = new QTimer(this);
@@ -558,6 +566,10 @@ const tMasterSchedule* TVelmarCalendarForm::MasterSchedule() const {
     return D->Master.get();
 }
 
+tMasterSchedule* TVelmarCalendarForm::EditableMaster() {
+    return D->Master.get();
+}
+
 const tDayTables& TVelmarCalendarForm::DayTables() const {
     return D->Tables;
 }
@@ -854,138 +866,6 @@ void TVelmarCalendarForm::smHelpVisitWebClick() {
     }
 }
 
-void TVelmarCalendarForm::smOptionsNamesClick(int tag) {
-    tPrefsRec& prefs = D->Prefs;
-    if (tag != prefs.Names) {
-        prefs.Names = tag;
-        const bool withNames =
-            HaveSchedules && D->Master &&
-            std::any_of(D->Master->Schedules.begin(), D->Master->Schedules.end(),
-                        [](const auto& schedule) { return schedule->Kind != skNoName; });
-        if (withNames) {
-            // Entries at the same moment are ordered by the names shown.
-            SortMasterGames(*D->Master, *D->Locale);
-            ScheduleListStale = true;
-            RefreshWeekIfVisible();
-        }
-    }
-    for (QActionGroup* group : {D->MainNames, D->PopNames}) {
-        for (QAction* item : group->actions()) {
-            item->setChecked(item->data().toInt() == prefs.Names);
-        }
-    }
-}
-
-// The option commands act on the settings of the visible view.
-void TVelmarCalendarForm::smOptionsToolbarClick() {
-    tPrefsRec& prefs = D->Prefs;
-    bool on = false;
-    switch (VisibleView()) {
-        case tViewKind::Calendar:
-            on = prefs.CalendarViewPrefs.Toolbar = !prefs.CalendarViewPrefs.Toolbar;
-            CalToolbarPanel->setVisible(on);
-            PrevWeekSBtn->setVisible(false);
-            NextWeekSBtn->setVisible(false);
-            break;
-        case tViewKind::Schedule:
-            on = prefs.ScheduleViewPrefs.Toolbar = !prefs.ScheduleViewPrefs.Toolbar;
-            break;
-        case tViewKind::Week:
-            on = prefs.WeekViewPrefs.Toolbar = !prefs.WeekViewPrefs.Toolbar;
-            CalToolbarPanel->setVisible(on);
-            PrevWeekSBtn->setVisible(on);
-            NextWeekSBtn->setVisible(on);
-            break;
-    }
-    Item("smOptionsToolbar")->setChecked(on);
-    Item("PopToolbar")->setChecked(on);
-}
-
-void TVelmarCalendarForm::smOptionsMainMenuClick() {
-    tPrefsRec& prefs = D->Prefs;
-    bool* menu = &prefs.CalendarViewPrefs.Menu;
-    if (VisibleView() == tViewKind::Schedule) {
-        menu = &prefs.ScheduleViewPrefs.Menu;
-    } else if (VisibleView() == tViewKind::Week) {
-        menu = &prefs.WeekViewPrefs.Menu;
-    }
-    *menu = !*menu;
-    Item("smOptionsMainMenu")->setChecked(*menu);
-    Item("PopMainMenu")->setChecked(*menu);
-    MainMenu->setVisible(*menu);
-}
-
-void TVelmarCalendarForm::smOptionsHintsClick() {
-    D->Prefs.FlyBy = !D->Prefs.FlyBy;
-    Item("smOptionsHints")->setChecked(D->Prefs.FlyBy);
-    Item("PopHints")->setChecked(D->Prefs.FlyBy);
-}
-
-void TVelmarCalendarForm::smOptionsGridLinesClick() {
-    tPrefsRec& prefs = D->Prefs;
-    bool on = false;
-    switch (VisibleView()) {
-        case tViewKind::Calendar:
-            on = prefs.CalendarViewPrefs.GridLines = !prefs.CalendarViewPrefs.GridLines;
-            VelmarCalendar->SetGridLines(on);
-            break;
-        case tViewKind::Schedule:
-            on = prefs.ScheduleViewPrefs.GridLines = !prefs.ScheduleViewPrefs.GridLines;
-            break;
-        case tViewKind::Week:
-            on = prefs.WeekViewPrefs.GridLines = !prefs.WeekViewPrefs.GridLines;
-            break;
-    }
-    Item("smOptionsGridLines")->setChecked(on);
-    Item("PopGridLines")->setChecked(on);
-}
-
-void TVelmarCalendarForm::OptionsMenuShow(bool popup) {
-    const tViewKind view = VisibleView();
-    const bool lists = view != tViewKind::Calendar;
-    const char* const listItems[][2] = {
-        {"smOptionsPlaceNames", "PopPlaceNames"},
-        {"smOptionsTeamNames", "PopTeamNames"},
-        {"smOptionsCombinedNames", "PopCombinedNames"},
-        {"smOptionsLongDates", "PopLongDates"},
-        {"smOptionsShowDayNames", "PopShowDayNames"},
-        {"OptionsNamesDividingLine", "PopOptionsNamesDividingLine"},
-        {"OptionsDatesDividingLine", "PopOptionsDatesDividingLine"}};
-    for (const auto& names : listItems) {
-        Item(names[popup ? 1 : 0])->setVisible(lists);
-    }
-    Item(popup ? "PopOptionsColors" : "smOptionsCalColorsItem")->setVisible(!lists);
-    const tPrefsRec& prefs = D->Prefs;
-    bool grid = prefs.CalendarViewPrefs.GridLines;
-    bool toolbar = prefs.CalendarViewPrefs.Toolbar;
-    bool menu = prefs.CalendarViewPrefs.Menu;
-    if (view == tViewKind::Schedule) {
-        grid = prefs.ScheduleViewPrefs.GridLines;
-        toolbar = prefs.ScheduleViewPrefs.Toolbar;
-        menu = prefs.ScheduleViewPrefs.Menu;
-    } else if (view == tViewKind::Week) {
-        grid = prefs.WeekViewPrefs.GridLines;
-        toolbar = prefs.WeekViewPrefs.Toolbar;
-        menu = prefs.WeekViewPrefs.Menu;
-    }
-    Item(popup ? "PopGridLines" : "smOptionsGridLines")->setChecked(grid);
-    Item(popup ? "PopToolbar" : "smOptionsToolbar")->setChecked(toolbar);
-    Item(popup ? "PopMainMenu" : "smOptionsMainMenu")->setChecked(menu);
-}
-
-void TVelmarCalendarForm::ViewMenuShow() {
-    const tViewKind view = VisibleView();
-    for (const char* name : {"smCalNextMon", "smCalPrevMon", "smCalNextYear", "smCalPrevYear",
-                             "smCalToday", "ViewDividingLine"}) {
-        Item(name)->setVisible(view != tViewKind::Schedule);
-    }
-    Item("smWeekPrev7")->setVisible(view == tViewKind::Week);
-    Item("smWeekNext7")->setVisible(view == tViewKind::Week);
-    Item("smWeekView")->setVisible(HaveSchedules && view != tViewKind::Week);
-    Item("smSchedView")->setVisible(HaveSchedules && view != tViewKind::Schedule);
-    Item("smCalView")->setVisible(view != tViewKind::Calendar);
-}
-
 void TVelmarCalendarForm::mmEditClick() {
     const tViewKind view = VisibleView();
     Item("smEditSchedSearch")->setVisible(view == tViewKind::Schedule);
@@ -996,32 +876,12 @@ void TVelmarCalendarForm::mmEditClick() {
     }
 }
 
-void TVelmarCalendarForm::PopupMenuShow() {
-    const tViewKind view = VisibleView();
-    const bool noTopMenu = MainMenu->isHidden();
-    for (const char* name : {"PopFile", "PopEdit", "PopHelp", "PopFileDividingLine"}) {
-        Item(name)->setVisible(noTopMenu);
-    }
-    for (const char* name : {"PopCopy", "PopViewCalendar", "PopEditDividingLine"}) {
-        Item(name)->setVisible(view != tViewKind::Calendar);
-    }
-    Item("PopViewWeek")->setVisible(HaveSchedules && view != tViewKind::Week);
-    Item("PopViewSchedule")->setVisible(HaveSchedules && view != tViewKind::Schedule);
-    Item("PopSearchSchedule")->setVisible(view == tViewKind::Schedule);
-    for (const char* name :
-         {"PopNextMonth", "PopPreviousMonth", "PopNextYear", "PopPreviousYear", "PopToday",
-          "PopChooseMonth", "PopChooseYear", "PopChooseDividingLine", "PopDividingLine"}) {
-        Item(name)->setVisible(view != tViewKind::Schedule);
-    }
-    Item("PopWeekPrev7")->setVisible(view == tViewKind::Week);
-    Item("PopWeekNext7")->setVisible(view == tViewKind::Week);
-}
-
 void TVelmarCalendarForm::ShowPopupMenu() {
     MainPopupMenu->popup(ViewsArea->mapToGlobal(QPoint(1, 1)));
 }
 
 void TVelmarCalendarForm::FormClose() {
+    CloseHelpWindow();
     tPrefsRec& prefs = D->Prefs;
     tCalendarViewPrefs& calendar = prefs.CalendarViewPrefs;
     tListViewPrefs* list = nullptr;
@@ -1073,6 +933,11 @@ void TVelmarCalendarForm::changeEvent(QEvent* event) {
 
 bool TVelmarCalendarForm::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget != nullptr && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        HelpKeyPress(widget, *static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     if (widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
     }

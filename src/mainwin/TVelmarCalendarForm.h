@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 class QAction;
 class QActionGroup;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -22,6 +24,8 @@ class TListGrid;
 class TScheduleView;
 class TWeekView;
 class QToolButton;
+class TLocationsDlg;
+class WidgetPrompts;
 struct tDayTables;
 class tLocaleTexts;
 class tMasterSchedule;
@@ -118,6 +122,11 @@ class TVelmarCalendarForm : public QMainWindow {
     void ReloadIfFilesChanged(bool scheduleEditor);
 
     void smFileExitClick();
+    // Choosing the shown schedules, and the file locations dialog (FileCommands.cpp).
+    void smFileAddRemoveSchedsClick();
+    void smFileLocationsClick();
+    // F1 over the main window itself asks for this topic (the overview).
+    static constexpr int HelpContext = 10;
     void smHelpAboutClick();
     void smHelpVisitWebClick();
     // The web address the "Visit Web Site" command opens.
@@ -165,7 +174,24 @@ class TVelmarCalendarForm : public QMainWindow {
     void smOptionsMainMenuClick();
     void smOptionsHintsClick();
     void smOptionsGridLinesClick();
+    // Option commands (OptionCommands.cpp).
+    void ConnectOptionCommands();
+    void smOptionsLongDatesClick();
+    void smOptionsShowDayNamesClick();
+    void smOptionsFontClick();
+    void RefillListView(bool rebuild, int row);
+    void smOptionsCalColorHighlightClick();
+    void smOptionsCalColorBackgroundClick();
+    // Help (HelpCommands.cpp): the application-wide handler, the book, F1 and the Help menus.
+    void InstallHelp();
+    void RemoveHelp();
+    void ConnectHelpCommands();
+    bool HelpKeyPress(QWidget* receiver, const QKeyEvent& key);
+    void PopHelpHelpClick();
+    void ConnectFileCommands();
     QAction* Item(const char* name) const;
+    // The master schedule for the commands that re-sort it; null when none exists.
+    tMasterSchedule* EditableMaster();
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = QKeySequence(), bool popup = false);
 
@@ -200,4 +226,8 @@ class TVelmarCalendarForm : public QMainWindow {
     TWeekView* WeekViewPart = nullptr;
     TFindDlg* FindDlg = nullptr;
     bool FFindDlgOpen = false;
+    TLocationsDlg* LocationsDlg = nullptr;
+    // The prompts the help handler was installed on, and the handler it replaced.
+    WidgetPrompts* FHelpPrompts = nullptr;
+    std::function<void(int)> FPreviousHelpHandler;
 };

@@ -1,10 +1,12 @@
 #include "widgets/WidgetPrompts.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QMessageBox>
 #include <QString>
 #include <utility>
 
+#include "widgets/TFontColorDlg.h"
 #include "widgets/TSayErrorDlg.h"
 
 void WidgetPrompts::ShowError(int number, const std::string& message, bool helpEnabled) {
@@ -31,6 +33,26 @@ void WidgetPrompts::ShowInformation(const std::string& text) {
     box.exec();
 }
 
+bool WidgetPrompts::ChooseFont(QFont& font, QColor& colour) {
+    TFontColorDlg dialog(font, colour, DialogParent());
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    font = dialog.SelectedFont();
+    colour = dialog.SelectedColor();
+    return true;
+}
+
+bool WidgetPrompts::ChooseColour(QColor& colour) {
+    QColorDialog dialog(colour, DialogParent());
+    dialog.setObjectName("TheColorDialog");
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    colour = dialog.selectedColor();
+    return true;
+}
+
 void WidgetPrompts::RequestHelp(int context) {
     if (helpHandler_) {
         helpHandler_(context);
@@ -39,6 +61,10 @@ void WidgetPrompts::RequestHelp(int context) {
 
 void WidgetPrompts::SetHelpHandler(std::function<void(int)> handler) {
     helpHandler_ = std::move(handler);
+}
+
+WidgetPrompts* WidgetPrompts::Installed() {
+    return dynamic_cast<WidgetPrompts*>(&CurrentPrompts());
 }
 
 QWidget* WidgetPrompts::DialogParent() const {

@@ -5,6 +5,8 @@
 
 #include "model/Prompts.h"
 
+class QColor;
+class QFont;
 class QWidget;
 
 class WidgetPrompts : public Prompts {
@@ -14,8 +16,20 @@ class WidgetPrompts : public Prompts {
     void ShowInformation(const std::string& text) override;
     void RequestHelp(int context) override;
 
+    // The font dialog (font and text colour), starting from font and colour. True on OK, with
+    // both replaced by the choice; Cancel leaves them as they were.
+    virtual bool ChooseFont(QFont& font, QColor& colour);
+    // The colour dialog, starting from colour. True on OK, with colour replaced by the choice.
+    virtual bool ChooseColour(QColor& colour);
+
     // Receives help requests by context number; until one is set they are ignored.
     void SetHelpHandler(std::function<void(int)> handler);
+    // The handler set last (empty when none), so that it can be put back.
+    const std::function<void(int)>& HelpHandler() const { return helpHandler_; }
+
+    // The installed prompts when they are WidgetPrompts (or derived), else nullptr: only they can
+    // show the font and colour dialogs and pass help requests on.
+    static WidgetPrompts* Installed();
 
   protected:
     // The window the dialogs belong to: the active one, if any.
