@@ -129,6 +129,23 @@ TEST_F(ListViewsTest, ReloadRefillsTheVisibleListAndMarksAHiddenOneStale) {
               (Cells{"Miami at Dallas", "Boston at Miami", "Dallas at unknown", ""}));
 }
 
+TEST_F(ListViewsTest, SettingsChangeRefillsABuiltListAndKeepsItsFilter) {
+    MakeShownForm();
+    // A list never built waits for the schedule view, which then builds its filter lists too.
+    Form->AppTimerTimer();
+    EXPECT_TRUE(Form->ScheduleListStale);
+    ViewSchedule();
+    EXPECT_EQ(Form->ScheduleListView()->ScheduleTypeBox()->count(), 3);
+
+    ChooseSchedule(1);
+    QSignalSpy refills(Grid().model(), &QAbstractItemModel::modelReset);
+    Form->AppTimerTimer();
+    EXPECT_GE(refills.count(), 1);
+    EXPECT_EQ(Form->SelectedSchedule, 0);
+    EXPECT_EQ(Column(Grid(), 1),
+              (Cells{"Miami at Dallas", "Boston at Miami", "Dallas at unknown", ""}));
+}
+
 TEST_F(ListViewsTest, SearchAdvancesRowByRowThroughDescriptionsAndTimes) {
     MakeShownForm();
     ViewSchedule();

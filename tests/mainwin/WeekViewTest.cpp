@@ -69,12 +69,11 @@ TEST_F(ListViewsTest, RowWithoutADateCannotOpenAWeek) {
     EXPECT_EQ(Prompts.ErrorNumbers(), std::vector<int>{-45});
     EXPECT_EQ(Form->VisibleView(), tViewKind::Schedule);
 
-    // Ctrl+Enter on the blank row of a list that no entry passes.
+    // Ctrl+Enter on the blank row of a list that no entry passes: entries of a no-name schedule
+    // never count as having an unknown name.
     Prompts.Clear();
-    ChooseSchedule(2);
-    ChooseTeam(0);
     Form->SelectedSchedule = 1;
-    Form->SelectedTeam = 3;  // nobody of a no-name schedule
+    Form->SelectedTeam = 0;
     Form->BuildScheduleList(false, true);
     ASSERT_EQ(Grid().GridRowCount(), 2);
     Grid().SelectRow(1);
