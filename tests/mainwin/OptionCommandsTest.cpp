@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -431,4 +433,34 @@ TEST_F(OptionCommandsTest, OptionsMenuChecksFollowTheVisibleView) {
         }
         EXPECT_TRUE(Action("PopMainMenu")->isChecked());
     }
+}
+
+TEST_F(OptionCommandsTest, HintsOptionSwitchesFlyByHintsOnAndOff) {
+    MakeFormIn(tViewKind::Calendar);
+    auto* button = Child<QToolButton>("TodayBtn");
+    // Counts the hint requests that reach the button, past the window's application-wide filter.
+    struct tHintCounter : QObject {
+        int Count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            Count += event->type() == QEvent::ToolTip ? 1 : 0;
+            return true;
+        }
+    } counter;
+    button->installEventFilter(&counter);
+    auto hintReachesButton = [&] {
+        const int before = counter.Count;
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(button, &event);
+        return counter.Count > before;
+    };
+    ASSERT_TRUE(hintReachesButton());
+
+    Action("PopHints")->trigger();
+    EXPECT_FALSE(Form->Prefs().FlyBy);
+    EXPECT_FALSE(Action("smOptionsHints")->isChecked());
+    EXPECT_FALSE(hintReachesButton());
+
+    Action("smOptionsHints")->trigger();
+    EXPECT_TRUE(Action("PopHints")->isChecked());
+    EXPECT_TRUE(hintReachesButton());
 }
