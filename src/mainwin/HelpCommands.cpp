@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -54,7 +55,9 @@ void TVelmarCalendarForm::ConnectHelpCommands() {
     connect(Item("smHelpCommands"), &QAction::triggered, this, [] { ShowHelpCommands(); });
     connect(Item("smHelpOnCalHelp"), &QAction::triggered, this, [] { ShowHelpOnHelp(); });
     connect(Item("PopHelpHelp"), &QAction::triggered, this, &TVelmarCalendarForm::PopHelpHelpClick);
+    // Choosing a month or a year has a topic of its own.
     MonthsPopupMenu->setProperty("HelpContext", 434);
+    YearPopupPanel->setProperty("HelpContext", 434);
 }
 
 void TVelmarCalendarForm::PopHelpHelpClick() {

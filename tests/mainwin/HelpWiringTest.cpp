@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +74,12 @@ class HelpWiringTest : public WidgetPromptsTest {
             {"pop-up Help", [this] { Action("PopHelpHelp")->trigger(); }},
             {"F1 on the calendar", [this] { QTest::keyClick(Form->Calendar(), Qt::Key_F1); }},
             {"F1 in the months menu", [this] { PopUp("MonthsPopupMenu"); }},
+            {"F1 in the year pop-up",
+             [this] {
+                 Action("smEditChooseYear")->trigger();
+                 QTest::keyClick(Child<QLineEdit>("YearEditPopup"), Qt::Key_F1);
+                 Form->EverybodyMouseClick();
+             }},
             {"F1 in the pop-up menu", [this] { PopUp("MainPopupMenu"); }},
             {"F1 on Select Schedules in the File menu",
              [this] { PopUp("mmFile", "smFileAddScheds"); }},
@@ -118,9 +125,9 @@ TEST_F(HelpWiringTest, EveryRequesterOpensItsOwnTopic) {
     // (0: the menu calls the help window directly).
     const std::pair<const char*, int> expected[] = {
         {"index.html", 0}, {"010.html", 0},   {"400.html", 0},   {"480.html", 0},
-        {"index.html", 0}, {"010.html", 10},  {"434.html", 434}, {"index.html", 0},
-        {"412.html", 412}, {"610.html", 610}, {"610.html", 610}, {"412.html", 412},
-        {"412.html", 412}, {"300.html", 300}, {"310.html", 310},
+        {"index.html", 0}, {"010.html", 10},  {"434.html", 434}, {"434.html", 434},
+        {"index.html", 0}, {"412.html", 412}, {"610.html", 610}, {"610.html", 610},
+        {"412.html", 412}, {"412.html", 412}, {"300.html", 300}, {"310.html", 310},
     };
     const std::vector<Requester> requesters = Requesters();
     ASSERT_EQ(requesters.size(), std::size(expected));
