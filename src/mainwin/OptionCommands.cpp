@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 #include "mainwin/PrefLook.h"
 #include "mainwin/TListGrid.h"

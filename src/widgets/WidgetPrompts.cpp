@@ -6,6 +6,7 @@
 #include <QString>
 #include <utility>
 
+#include "widgets/ModalRunner.h"
 #include "widgets/TFontColorDlg.h"
 #include "widgets/TSayErrorDlg.h"
 
@@ -35,7 +36,7 @@ void WidgetPrompts::ShowInformation(const std::string& text) {
 
 bool WidgetPrompts::ChooseFont(QFont& font, QColor& colour) {
     TFontColorDlg dialog(font, colour, DialogParent());
-    if (dialog.exec() != QDialog::Accepted) {
+    if (RunModal(dialog) != QDialog::Accepted) {
         return false;
     }
     font = dialog.SelectedFont();
@@ -46,10 +47,10 @@ bool WidgetPrompts::ChooseFont(QFont& font, QColor& colour) {
 bool WidgetPrompts::ChooseColour(QColor& colour) {
     QColorDialog dialog(colour, DialogParent());
     dialog.setObjectName("TheColorDialog");
-    if (dialog.exec() != QDialog::Accepted) {
+    if (RunModal(dialog) != QDialog::Accepted) {
         return false;
     }
-    colour = dialog.selectedColor();
+    colour = dialog.currentColor();
     return true;
 }
 
