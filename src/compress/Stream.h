@@ -18,6 +18,8 @@ public:
     virtual std::int64_t Position() const = 0;
     // Total size in bytes, or -1 when the stream cannot tell.
     virtual std::int64_t Size() const = 0;
+    // True once a read or write has failed (as opposed to a read that met the end).
+    virtual bool Failed() const { return false; }
 };
 
 // A growable stream in memory.

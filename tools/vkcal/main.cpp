@@ -1,0 +1,167 @@
+// vkcal: the command-line companion of Velmar Calendar.
+//
+//   vkcal [--data DIR] COMMAND ARGUMENTS...
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "VkcalCommand.h"
+#include "model/Folders.h"
+
+std::vector<VkcalCommand>& VkcalCommands() {
+    static std::vector<VkcalCommand> commands;
+    return commands;
+}
+
+VkcalRegistration::VkcalRegistration(VkcalCommand command) {
+    VkcalCommands().push_back(std::move(command));
+}
+
+std::vector<VkcalPayloadDescriber>& VkcalPayloadDescribers() {
+    static std::vector<VkcalPayloadDescriber> describers;
+    return describers;
+}
+
+VkcalDescriberRegistration::VkcalDescriberRegistration(VkcalPayloadDescriber describer) {
+    VkcalPayloadDescribers().push_back(describer);
+}
+
+namespace {
+
+std::string WithSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+// The folders of the window program: --data DIR, else $VELMAR_CALENDAR_DATA, else the user's data
+// folder ($XDG_DATA_HOME or ~/.local/share) + "/Velmar/Calendar/".
+void SetFolders(const std::optional<std::string>& data) {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    ProgramFolder = ec ? std::string() : WithSlash(exe.parent_path().string());
+    if (data) {
+        DataFolder = WithSlash(*data);
+    } else if (const char* env = std::getenv("VELMAR_CALENDAR_DATA"); env != nullptr && *env != 0) {
+        DataFolder = WithSlash(env);
+    } else {
+        std::string base;
+        if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != 0) {
+            base = xdg;
+        } else if (const char* home = std::getenv("HOME"); home != nullptr) {
+            base = std::string(home) + "/.local/share";
+        }
+        DataFolder = WithSlash(base) + "Velmar/Calendar/";
+    }
+    SchedulesFolder = DataFolder + "Schedules/";
+}
+
+std::vector<const VkcalCommand*> SortedCommands() {
+    std::vector<const VkcalCommand*> sorted;
+    for (const VkcalCommand& c : VkcalCommands()) {
+        sorted.push_back(&c);
+    }
+    std::sort(sorted.begin(), sorted.end(),
+              [](const VkcalCommand* a, const VkcalCommand* b) { return a->Word < b->Word; });
+    return sorted;
+}
+
+void PrintHelp(std::ostream& out) {
+    out << "vkcal - the command-line companion of Velmar Calendar\n"
+           "\n"
+           "usage: vkcal [--data DIR] COMMAND ARGUMENTS...\n"
+           "       vkcal --help | vkcal COMMAND --help\n"
+           "\n"
+           "options:\n"
+           "  --data DIR   use DIR as the data folder (schedules in DIR/Schedules/); without it\n"
+           "               $VELMAR_CALENDAR_DATA, else $XDG_DATA_HOME (or ~/.local/share) +\n"
+           "               /Velmar/Calendar/\n"
+           "  --help       show this help\n"
+           "\n"
+           "commands:\n";
+    for (const VkcalCommand* c : SortedCommands()) {
+        const std::string usage = c->Word + " " + c->Arguments;
+        out << "  " << usage << std::string(usage.size() < 30 ? 30 - usage.size() : 1, ' ')
+            << c->Help << "\n";
+    }
+    out << "\n"
+           "File names are UTF-8. Files are written to a temporary file beside the target and\n"
+           "renamed into place, so a failure leaves an existing target as it was.\n"
+           "\n"
+           "info prints one \"key: value\" line each:\n"
+           "  method: LZH | LZRW1/KH      the codec of the container\n"
+           "  stored size: N             bytes of the file, header included\n"
+           "  original size: N           bytes of the payload, as the header states\n"
+           "\n"
+           "Exit status 0 on success; 1 on failure, with one line on standard error (the\n"
+           "compression component's own message when decompressing or compressing failed).\n";
+}
+
+// One line, whatever the message holds.
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    return text;
+}
+
+int Fail(const std::string& text) {
+    std::cerr << "vkcal: " << OneLine(text) << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::optional<std::string> data;
+    std::size_t next = 0;
+    while (next < args.size() && args[next].size() > 1 && args[next][0] == '-') {
+        if (args[next] == "--help" || args[next] == "-h") {
+            PrintHelp(std::cout);
+            return 0;
+        }
+        if (args[next] == "--data") {
+            if (next + 1 >= args.size()) {
+                return Fail("--data needs a folder (see vkcal --help)");
+            }
+            data = args[next + 1];
+            next += 2;
+            continue;
+        }
+        return Fail("unknown option " + args[next] + " (see vkcal --help)");
+    }
+    if (next == args.size()) {
+        return Fail("no command given (see vkcal --help)");
+    }
+    const std::string& word = args[next];
+    if (word == "help") {
+        PrintHelp(std::cout);
+        return 0;
+    }
+    const auto& commands = VkcalCommands();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const VkcalCommand& c) { return c.Word == word; });
+    if (command == commands.end()) {
+        return Fail("unknown command " + word + " (see vkcal --help)");
+    }
+    const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(next) + 1,
+                                        args.end());
+    if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
+        std::cout << "usage: vkcal " << command->Word << " " << command->Arguments << "\n  "
+                  << command->Help << "\n";
+        return 0;
+    }
+    SetFolders(data);
+    try {
+        return command->Run(rest);
+    } catch (const VkcalFailure& e) {
+        return Fail(e.what());
+    } catch (const std::exception& e) {
+        std::cerr << OneLine(e.what()) << "\n";
+        return 1;
+    }
+}
