@@ -464,3 +464,23 @@ TEST_F(OptionCommandsTest, HintsOptionSwitchesFlyByHintsOnAndOff) {
     EXPECT_TRUE(Action("PopHints")->isChecked());
     EXPECT_TRUE(hintReachesButton());
 }
+
+TEST_F(OptionCommandsTest, ChangedLookComesBackAfterTheNextStart) {
+    MakeFormIn(tViewKind::Calendar);
+    QFont chosen("Liberation Mono", 13);
+    chosen.setUnderline(true);
+    UI.FontAnswers = {RecordingWidgetPrompts::FontChoice{chosen, QColor(0x40, 0x00, 0x80)}};
+    UI.ColourAnswers = {QColor(0x60, 0xC0, 0xFF), QColor(0xF4, 0xF0, 0xE6)};
+    Action("smOptionsFont")->trigger();
+    Action("smOptionsCalColorHighlight")->trigger();
+    Action("smOptionsCalColorBackground")->trigger();
+    Form->close();
+
+    MakeForm();
+    EXPECT_EQ(Cal().CalendarFont().family(), "Liberation Mono");
+    EXPECT_EQ(Cal().CalendarFont().pointSize(), 13);
+    EXPECT_TRUE(Cal().CalendarFont().underline());
+    EXPECT_EQ(Cal().FontColor(), QColor(0x40, 0x00, 0x80));
+    EXPECT_EQ(Cal().HighlightColor(), QColor(0x60, 0xC0, 0xFF));
+    EXPECT_EQ(Cal().CellColor(), QColor(0xF4, 0xF0, 0xE6));
+}
