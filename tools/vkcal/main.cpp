@@ -1,6 +1,6 @@
 // vkcal: the command-line companion of Velmar Calendar.
 //
-//   vkcal [--data DIR] COMMAND ARGUMENTS...
+//   vkcal [--data DIR] [--show FILE]... COMMAND ARGUMENTS...
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "VkcalCommand.h"
+#include "VkcalMonth.h"
 #include "model/Folders.h"
 
 std::vector<VkcalCommand>& VkcalCommands() {
@@ -73,13 +74,15 @@ std::vector<const VkcalCommand*> SortedCommands() {
 void PrintHelp(std::ostream& out) {
     out << "vkcal - the command-line companion of Velmar Calendar\n"
            "\n"
-           "usage: vkcal [--data DIR] COMMAND ARGUMENTS...\n"
+           "usage: vkcal [--data DIR] [--show FILE]... COMMAND ARGUMENTS...\n"
            "       vkcal --help | vkcal COMMAND --help\n"
            "\n"
            "options:\n"
            "  --data DIR   use DIR as the data folder (schedules in DIR/Schedules/); without it\n"
            "               $VELMAR_CALENDAR_DATA, else $XDG_DATA_HOME (or ~/.local/share) +\n"
            "               /Velmar/Calendar/\n"
+           "  --show FILE  show the schedule FILE (in the schedules folder) instead of the\n"
+           "               shown schedules of the preferences; repeat it for more files\n"
            "  --help       show this help\n"
            "\n"
            "commands:\n";
@@ -96,6 +99,12 @@ void PrintHelp(std::ostream& out) {
            "  method: LZH | LZRW1/KH      the codec of the container\n"
            "  stored size: N             bytes of the file, header included\n"
            "  original size: N           bytes of the payload, as the header states\n"
+           "\n"
+           "month prints, tab-separated in the system locale's texts, the month's name and year,\n"
+           "the seven short day names from Sunday, then six week rows of seven cells: empty, the\n"
+           "day number, or the day number and \"*\" when an entry falls on that day. Schedules\n"
+           "that cannot be read are reported on standard error and left out; with none at all\n"
+           "the built-in default schedule is shown.\n"
            "\n"
            "Exit status 0 on success; 1 on failure, with one line on standard error (the\n"
            "compression component's own message when decompressing or compressing failed).\n";
@@ -129,6 +138,14 @@ int main(int argc, char** argv) {
                 return Fail("--data needs a folder (see vkcal --help)");
             }
             data = args[next + 1];
+            next += 2;
+            continue;
+        }
+        if (args[next] == "--show") {
+            if (next + 1 >= args.size()) {
+                return Fail("--show needs a schedule file name (see vkcal --help)");
+            }
+            VkcalShowOptions().push_back(args[next + 1]);
             next += 2;
             continue;
         }
