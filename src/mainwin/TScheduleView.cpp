@@ -46,14 +46,12 @@ TScheduleView::TScheduleView(TVelmarCalendarForm& form, QFrame* panel)
     ScheduleTypeCB->setMaxVisibleItems(15);
     ScheduleTypeCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ScheduleTypeCB->setMinimumContentsLength(22);
-    ScheduleTypeCB->setFocusPolicy(Qt::ClickFocus);
     SelectTeamCB = new QComboBox(ScheduleToolbar);
     SelectTeamCB->setObjectName("SelectTeamCB");
     SelectTeamCB->setToolTip("Pick all games/events or specific team's schedule");
     SelectTeamCB->setMaxVisibleItems(20);
     SelectTeamCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     SelectTeamCB->setMinimumContentsLength(22);
-    SelectTeamCB->setFocusPolicy(Qt::ClickFocus);
     SelectTeamCB->setEnabled(false);
     tools->addWidget(ScheduleTypeCB);
     tools->addWidget(SelectTeamCB);
