@@ -89,6 +89,10 @@ int MinuteOfDay(double dateTime) {
 }
 
 double ComposeDateTime(std::int32_t day, int hour, int minute) {
-    const double time = (hour * 3600000.0 + minute * 60000.0) / 86400000.0;
-    return day >= 0 ? day + time : day - time;
+    // Added term by term, in this order: stored files hold exactly these bits (20:30 and 11:30
+    // differ in the last bit from a single time fraction).
+    if (day >= 0) {
+        return (day + hour / 24.0) + minute / 1440.0;
+    }
+    return (day - hour / 24.0) - minute / 1440.0;
 }
