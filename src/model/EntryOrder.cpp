@@ -19,12 +19,47 @@ std::int64_t MomentKey(const tGameRec& entry) {
     return minutes * 2 + ((entry.Flags & gfNoTime) != 0 ? 0 : 1);
 }
 
+// Kept to 16 bytes: the sort moves these around a lot.
 struct tSortItem {
     std::int64_t Moment;
     std::int32_t Row;
-    std::uint32_t Rank;
     std::uint32_t Index;
 };
+
+// Orders by moment, ties in list order. Each schedule file comes in date order, so the list is
+// a few ascending runs, merged in passes; a list in no such order is sorted.
+void SortByMoment(std::vector<tSortItem>& items) {
+    constexpr std::size_t kMaxRuns = 64;
+    const auto byMoment = [](const tSortItem& x, const tSortItem& y) {
+        return x.Moment < y.Moment;
+    };
+    std::vector<std::size_t> runs{0};
+    for (std::size_t i = 1; i < items.size() && runs.size() <= kMaxRuns; ++i) {
+        if (items[i].Moment < items[i - 1].Moment) {
+            runs.push_back(i);
+        }
+    }
+    if (runs.size() > kMaxRuns) {
+        std::sort(items.begin(), items.end(), [](const tSortItem& x, const tSortItem& y) {
+            return x.Moment != y.Moment ? x.Moment < y.Moment : x.Index < y.Index;
+        });
+        return;
+    }
+    const auto at = [&](std::size_t position) {
+        return items.begin() + static_cast<std::ptrdiff_t>(position);
+    };
+    while (runs.size() > 1) {
+        std::vector<std::size_t> merged;
+        for (std::size_t k = 0; k < runs.size(); k += 2) {
+            if (k + 1 < runs.size()) {
+                const std::size_t end = k + 2 < runs.size() ? runs[k + 2] : items.size();
+                std::inplace_merge(at(runs[k]), at(runs[k + 1]), at(end), byMoment);
+            }
+            merged.push_back(runs[k]);
+        }
+        runs = std::move(merged);
+    }
+}
 
 }  // namespace
 
@@ -70,7 +105,7 @@ void SortMasterGames(tMasterSchedule& master, const tLocaleTexts& locale) {
     const std::size_t count = games.size();
     std::vector<tSortItem> items(count);
     for (std::size_t i = 0; i < count; ++i) {
-        items[i] = {MomentKey(*games[i]), FirstNameRow(master, *games[i]), 0,
+        items[i] = {MomentKey(*games[i]), FirstNameRow(master, *games[i]),
                     static_cast<std::uint32_t>(i)};
     }
     const auto byMomentAndRow = [](const tSortItem& x, const tSortItem& y) {
@@ -82,7 +117,19 @@ void SortMasterGames(tMasterSchedule& master, const tLocaleTexts& locale) {
         }
         return x.Index < y.Index;
     };
-    std::sort(items.begin(), items.end(), byMomentAndRow);
+    SortByMoment(items);
+    // Entries at one moment: by row.
+    for (std::size_t start = 0; start < count;) {
+        std::size_t end = start + 1;
+        while (end < count && items[end].Moment == items[start].Moment) {
+            ++end;
+        }
+        if (end - start > 1) {
+            std::sort(items.begin() + static_cast<std::ptrdiff_t>(start),
+                      items.begin() + static_cast<std::ptrdiff_t>(end), byMomentAndRow);
+        }
+        start = end;
+    }
 
     // Runs that tie on moment and row and hold different texts need the collation.
     std::vector<std::pair<std::size_t, std::size_t>> runs;
@@ -114,14 +161,18 @@ void SortMasterGames(tMasterSchedule& master, const tLocaleTexts& locale) {
     }
     if (!runs.empty()) {
         const std::vector<std::uint32_t> ranks = locale.RankTexts(texts);
+        // Collation rank of each entry of a run, by its place in Games.
+        std::vector<std::uint32_t> rankOf(count, 0);
         for (const auto& [start, end] : runs) {
             for (std::size_t k = start; k < end; ++k) {
-                items[k].Rank = ranks[itemText[k]];
+                rankOf[items[k].Index] = ranks[itemText[k]];
             }
             std::sort(items.begin() + static_cast<std::ptrdiff_t>(start),
                       items.begin() + static_cast<std::ptrdiff_t>(end),
-                      [](const tSortItem& x, const tSortItem& y) {
-                          return x.Rank != y.Rank ? x.Rank < y.Rank : x.Index < y.Index;
+                      [&](const tSortItem& x, const tSortItem& y) {
+                          const std::uint32_t rx = rankOf[x.Index];
+                          const std::uint32_t ry = rankOf[y.Index];
+                          return rx != ry ? rx < ry : x.Index < y.Index;
                       });
         }
     }

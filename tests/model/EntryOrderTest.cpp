@@ -97,40 +97,61 @@ TEST_F(EntryOrderTest, MixedKindsAtOneMomentSortConsistently) {
     EXPECT_EQ(master.Games[2]->EventText, "a");
 }
 
-TEST_F(EntryOrderTest, SortAgreesWithCompareEntries) {
-    std::mt19937 random(20261103);
-    const std::vector<std::string> texts = {"Apple", "apple", "banana", "Cherry",
-                                            "",      "café",  "CAFÉ"};
+// Entries of all kinds crowded on three days, so that many tie on moment and row.
+void AddRandomEntries(tMasterSchedule& master, std::mt19937& random, std::int32_t twoName,
+                      std::int32_t oneName, std::int32_t noName) {
+    // Windows-1252 texts, some equal but for case.
+    const std::vector<std::string> texts = {"Apple", "apple",   "banana", "Cherry",
+                                            "",      "caf\xE9", "CAF\xC9"};
     const std::vector<std::int32_t> ids = {7, 3, 5, 99, 0};
     for (int i = 0; i < 300; ++i) {
         const double when =
             At(2026, 1, 1 + static_cast<int>(random() % 3), static_cast<int>(random() % 2) * 12);
         const std::uint32_t noTime = random() % 3 == 0 ? gfNoTime : 0;
+        const double stored = noTime != 0 ? DayPart(when) : when;
         const std::int32_t id = ids[random() % ids.size()];
         const std::string& text = texts[random() % texts.size()];
         switch (random() % 3) {
             case 0:
-                AddEntry(master, twoName, noTime != 0 ? DayPart(when) : when, noTime, id, 3);
+                AddEntry(master, twoName, stored, noTime, id, 3);
                 break;
             case 1:
-                AddEntry(master, oneName, noTime != 0 ? DayPart(when) : when, noTime, id, NoNameID,
-                         text);
+                AddEntry(master, oneName, stored, noTime, id, NoNameID, text);
                 break;
             default:
-                AddEntry(master, noName, noTime != 0 ? DayPart(when) : when, noTime, NoNameID,
-                         NoNameID, text);
+                AddEntry(master, noName, stored, noTime, NoNameID, NoNameID, text);
         }
     }
-    // Texts as stored: Windows-1252 bytes.
-    for (auto& game : master.Games) {
-        if (game->EventText == "café") {
-            game->EventText = "caf\xE9";
-        } else if (game->EventText == "CAFÉ") {
-            game->EventText = "CAF\xC9";
+}
+
+TEST_F(EntryOrderTest, SortAgreesWithCompareEntries) {
+    std::mt19937 random(20261103);
+    // In no order at all.
+    AddRandomEntries(master, random, twoName, oneName, noName);
+    SortMasterGames(master, locale);
+    ASSERT_EQ(master.Games.size(), 300u);
+    ExpectOrdered(master, locale);
+
+    // As loaded: one block per schedule file, each in date order (names and texts of entries at
+    // one moment in any order).
+    master.Games.clear();
+    for (std::int32_t schedule : {twoName, oneName, noName, twoName}) {
+        tMasterSchedule file;
+        file.Schedules = std::move(master.Schedules);
+        AddRandomEntries(file, random, schedule, schedule, schedule);
+        std::sort(file.Games.begin(), file.Games.end(), [](const auto& a, const auto& b) {
+            if (a->DateTime != b->DateTime) {
+                return a->DateTime < b->DateTime;
+            }
+            return (a->Flags & gfNoTime) > (b->Flags & gfNoTime);
+        });
+        master.Schedules = std::move(file.Schedules);
+        for (auto& game : file.Games) {
+            master.Games.push_back(std::move(game));
         }
     }
     SortMasterGames(master, locale);
-    ASSERT_EQ(master.Games.size(), 300u);
+    ASSERT_EQ(master.Games.size(), 1200u);
     ExpectOrdered(master, locale);
 }
 
