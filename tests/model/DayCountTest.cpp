@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -74,6 +75,24 @@ TEST(DayCountTest, TimesBeforeDayZeroAreSubtracted) {
 
     EXPECT_EQ(MinuteOfDay(ComposeDateTime(MinDayCount, 23, 59)), 23 * 60 + 59);
     EXPECT_EQ(DayPart(ComposeDateTime(MinDayCount, 23, 59)), MinDayCount);
+}
+
+// The stored doubles of existing files, bit for bit (from the sample schedules).
+TEST(DayCountTest, ComposedTimesMatchStoredFilesExactly) {
+    struct Case {
+        std::int32_t day;
+        int hour, minute;
+        double stored;
+    };
+    const Case cases[] = {
+        {40240, 19, 0, 40240.791666666664},  {40335, 20, 30, 40335.854166666672},
+        {46328, 11, 30, 46328.479166666672}, {46336, 20, 0, 46336.833333333336},
+        {46338, 13, 0, 46338.541666666664},  {38046, 21, 0, 38046.875},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ComposeDateTime(c.day, c.hour, c.minute), c.stored)
+            << c.day << " " << c.hour << ":" << c.minute;
+    }
 }
 
 TEST(DayCountTest, RangeCheckOfStoredDates) {
