@@ -7,6 +7,7 @@
 //            vkcal week <= 3 x vkcal info (week_over_info)
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "model/CopyText.h"
@@ -216,8 +218,9 @@ void BM_WeekRefreshAllWeekly(benchmark::State& state) {
 BENCHMARK(BM_WeekRefreshAllWeekly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 #ifdef VKCAL_PATH
-// Runs vkcal with arguments, its output thrown away; the wall time from start to exit.
-double RunVkcal(const std::vector<std::string>& arguments) {
+// Runs vkcal with arguments, its output written to output; the wall time from start to exit, or
+// -1 when it failed.
+double RunVkcal(const std::vector<std::string>& arguments, const char* output = "/dev/null") {
     std::vector<std::string> all = {VKCAL_PATH};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -227,7 +230,7 @@ double RunVkcal(const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int status = -1;
@@ -244,19 +247,37 @@ double RunVkcal(const std::vector<std::string>& arguments) {
 
 void BM_VkcalWeekOverInfo(benchmark::State& state) {
     const std::string folder = Data().Folder();
-    const std::string file = folder + "/Schedules/Bench.vks";
+    const std::vector<std::string> weekCommand = {"--data",    folder, "--show",
+                                                  "Bench.vks", "week", "2024-06-03"};
+    const std::vector<std::string> infoCommand = {"--data", folder, "info",
+                                                  folder + "/Schedules/Bench.vks"};
+    // A schedule that cannot be read is left out without failing the command: make sure the
+    // week really lists the benchmark's entries before timing it.
+    const std::string check = folder + "/week.txt";
+    RunVkcal(weekCommand, check.c_str());
+    std::ifstream listed(check);
+    const std::string text((std::istreambuf_iterator<char>(listed)),
+                           std::istreambuf_iterator<char>());
+    if (text.find(" at Place ") == std::string::npos) {
+        state.SkipWithError("vkcal week did not list the benchmark's schedule");
+        return;
+    }
     double week = 0;
     double info = 0;
+    bool failed = false;
     for (auto _ : state) {
-        info += RunVkcal({"--data", folder, "info", file});
-        const double seconds = RunVkcal({"--data", folder, "--show", file, "week", "2024-06-03"});
+        const double infoSeconds = RunVkcal(infoCommand);
+        const double seconds = RunVkcal(weekCommand);
+        failed = failed || infoSeconds < 0 || seconds < 0;
+        info += infoSeconds;
         week += seconds;
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(seconds < 0 ? 0 : seconds);
     }
-    if (week <= 0 || info <= 0) {
+    if (failed) {
         state.SkipWithError("vkcal failed");
         return;
     }
+    state.counters["info_ms"] = 1000 * info / static_cast<double>(state.iterations());
     state.counters["week_over_info"] = week / info;
 }
 BENCHMARK(BM_VkcalWeekOverInfo)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -147,7 +147,7 @@ int RunWeek(const std::vector<std::string>& arguments) {
     return 0;
 }
 
-const VkcalRegistration list{{"list", "[--schedule N [--name ID]]",
+const VkcalRegistration list{{"list", "[--schedule N] [--name ID]",
                               "print the schedule list as the Copy command copies it", RunList}};
 const VkcalRegistration week{{"week", "YYYY-MM-DD",
                               "print the seven days from a day as the week view's Copy copies them",
