@@ -2,6 +2,7 @@
 
 #include <QCollatorSortKey>
 #include <QDate>
+#include <QRegularExpression>
 #include <QTime>
 #include <algorithm>
 #include <numeric>
@@ -18,6 +19,15 @@ bool ValidMonth(int month) {
 }
 bool ValidDay(int dayOfWeek) {
     return dayOfWeek >= 1 && dayOfWeek <= 7;
+}
+
+// Entries are timed to the minute; some locales (C among them) put seconds into their short
+// time format, which would show every time as "19:30:00".
+QString ShortTimeFormatWithoutSeconds(const QLocale& locale) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[:.]s{1,2}"));
+    format.remove(seconds);
+    return format;
 }
 
 }  // namespace
@@ -53,7 +63,8 @@ std::string tQtLocaleTexts::ShortDayName(int dayOfWeek) const {
 }
 
 std::string tQtLocaleTexts::ShortTimeText(int hour, int minute) const {
-    return locale_.toString(QTime(hour, minute), QLocale::ShortFormat).toStdString();
+    return locale_.toString(QTime(hour, minute), ShortTimeFormatWithoutSeconds(locale_))
+        .toStdString();
 }
 
 std::string tQtLocaleTexts::ShortDateText(const tDate& date) const {

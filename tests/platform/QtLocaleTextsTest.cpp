@@ -27,6 +27,11 @@ TEST(QtLocaleTextsTest, GermanUsesTheTwentyFourHourClockAndUtf8Names) {
     EXPECT_EQ(texts.LongDayName(1), "Sonntag");
 }
 
+TEST(QtLocaleTextsTest, TimesNeverShowSeconds) {
+    // The C locale's short time format carries seconds; entries are timed to the minute.
+    EXPECT_EQ(tQtLocaleTexts(QLocale::c()).ShortTimeText(19, 30), "19:30");
+}
+
 TEST(QtLocaleTextsTest, CollationIgnoresCaseAndRanksAgreeWithIt) {
     const tQtLocaleTexts texts(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_LT(texts.CompareText("apple", "Banana"), 0);
