@@ -170,10 +170,18 @@ void Decode(benchmark::State& state, TCompressMode mode) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Payload().size()));
 }
 
-void BM_LzhEncode(benchmark::State& state) { Encode(state, TCompressMode::Good); }
-void BM_LzhDecode(benchmark::State& state) { Decode(state, TCompressMode::Good); }
-void BM_Lzrw1KHEncode(benchmark::State& state) { Encode(state, TCompressMode::Fast); }
-void BM_Lzrw1KHDecode(benchmark::State& state) { Decode(state, TCompressMode::Fast); }
+void BM_LzhEncode(benchmark::State& state) {
+    Encode(state, TCompressMode::Good);
+}
+void BM_LzhDecode(benchmark::State& state) {
+    Decode(state, TCompressMode::Good);
+}
+void BM_Lzrw1KHEncode(benchmark::State& state) {
+    Encode(state, TCompressMode::Fast);
+}
+void BM_Lzrw1KHDecode(benchmark::State& state) {
+    Decode(state, TCompressMode::Fast);
+}
 
 BENCHMARK(BM_Zlib6Encode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zlib6Decode)->Unit(benchmark::kMillisecond);
@@ -186,7 +194,7 @@ BENCHMARK(BM_Lzrw1KHDecode)->Unit(benchmark::kMillisecond);
 // repeated) for the summary. CPU time, because the codecs are single-threaded and a busy machine
 // inflates wall time unevenly.
 class TRatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

@@ -7,7 +7,9 @@
 TFileStream::TFileStream(const std::string& path, TMode mode)
     : file_(std::fopen(path.c_str(), mode == TMode::Read ? "rb" : "wb")) {}
 
-TFileStream::~TFileStream() { Close(); }
+TFileStream::~TFileStream() {
+    Close();
+}
 
 bool TFileStream::Close() {
     if (file_ == nullptr) {

@@ -7,7 +7,7 @@
 #include "compress/Stream.h"
 
 class TFileStream : public TStream {
-public:
+  public:
     enum class TMode { Read, Create };
 
     // Opens path (UTF-8); IsOpen() tells whether that worked.
@@ -27,7 +27,7 @@ public:
     std::int64_t Size() const override;
     bool Failed() const override { return failed_; }
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     std::int64_t position_ = 0;
     bool failed_ = false;

@@ -9,16 +9,16 @@
 
 // LZHUF after Haruyasu Yoshizaki's LZHUF.C (1988), with Haruhiko Okumura's LZSS binary-tree match
 // search. The coded bits are those of the original program: the same tree updates, the same match
-// choices, the same position tables. Where the original gathered a character's code in a 16-bit word
-// (so that a code longer than 16 bits lost its first bits and could not be decoded), the whole code
-// is sent here; every stream the original could decode comes out the same.
+// choices, the same position tables. Where the original gathered a character's code in a 16-bit
+// word (so that a code longer than 16 bits lost its first bits and could not be decoded), the whole
+// code is sent here; every stream the original could decode comes out the same.
 
 namespace {
 
-constexpr int N = 4096;          // ring buffer size
-constexpr int F = 60;            // look-ahead size, the longest match
-constexpr int THRESHOLD = 2;     // a match must be longer than this to be coded as one
-constexpr int NIL = N;           // "no node" in the match trees
+constexpr int N = 4096;                      // ring buffer size
+constexpr int F = 60;                        // look-ahead size, the longest match
+constexpr int THRESHOLD = 2;                 // a match must be longer than this to be coded as one
+constexpr int NIL = N;                       // "no node" in the match trees
 constexpr int N_CHAR = 256 - THRESHOLD + F;  // 314 characters: 256 literals and match lengths 3..60
 constexpr int T = N_CHAR * 2 - 1;            // 627 nodes of the Huffman tree
 constexpr int R = T - 1;                     // its root
@@ -26,18 +26,16 @@ constexpr unsigned MAX_FREQ = 0x8000;        // the root count at which all coun
 
 // The upper 6 bits of a match position: code lengths and codes (left-aligned in a byte).
 constexpr std::array<std::uint8_t, 64> p_len = {
-    0x03, 0x04, 0x04, 0x04, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x06,
-    0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x07, 0x07,
-    0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07,
-    0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x08, 0x08, 0x08, 0x08,
-    0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08};
+    0x03, 0x04, 0x04, 0x04, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x06, 0x06, 0x06, 0x06,
+    0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07,
+    0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07,
+    0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08};
 
 constexpr std::array<std::uint8_t, 64> p_code = {
-    0x00, 0x20, 0x30, 0x40, 0x50, 0x58, 0x60, 0x68, 0x70, 0x78, 0x80, 0x88, 0x90,
-    0x94, 0x98, 0x9C, 0xA0, 0xA4, 0xA8, 0xAC, 0xB0, 0xB4, 0xB8, 0xBC, 0xC0, 0xC2,
-    0xC4, 0xC6, 0xC8, 0xCA, 0xCC, 0xCE, 0xD0, 0xD2, 0xD4, 0xD6, 0xD8, 0xDA, 0xDC,
-    0xDE, 0xE0, 0xE2, 0xE4, 0xE6, 0xE8, 0xEA, 0xEC, 0xEE, 0xF0, 0xF1, 0xF2, 0xF3,
-    0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF};
+    0x00, 0x20, 0x30, 0x40, 0x50, 0x58, 0x60, 0x68, 0x70, 0x78, 0x80, 0x88, 0x90, 0x94, 0x98, 0x9C,
+    0xA0, 0xA4, 0xA8, 0xAC, 0xB0, 0xB4, 0xB8, 0xBC, 0xC0, 0xC2, 0xC4, 0xC6, 0xC8, 0xCA, 0xCC, 0xCE,
+    0xD0, 0xD2, 0xD4, 0xD6, 0xD8, 0xDA, 0xDC, 0xDE, 0xE0, 0xE2, 0xE4, 0xE6, 0xE8, 0xEA, 0xEC, 0xEE,
+    0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF};
 
 // The decoding tables d_code/d_len: for every byte that starts with a position code, the upper 6
 // bits it stands for and the code's length. They are the inverse of p_code/p_len.
@@ -65,7 +63,7 @@ static_assert(PositionDecode.d_code[0xFF] == 63 && PositionDecode.d_len[0xFF] ==
 
 // The adaptive Huffman tree shared by encoder and decoder.
 class THuffmanTree {
-protected:
+  protected:
     // freq[T] is a sentinel; prnt[T..T+N_CHAR-1] map characters to their leaves.
     std::uint32_t freq[T + 1];
     std::int32_t prnt[T + N_CHAR];
@@ -152,7 +150,7 @@ protected:
         ++freq[R];
     }
 
-private:
+  private:
     // Raises the counts from node c up to the root, exchanging nodes where the order breaks.
     void Climb(int c) {
         do {
@@ -188,7 +186,7 @@ private:
 // Encoder
 
 class TLzhEncoder : private THuffmanTree {
-public:
+  public:
     explicit TLzhEncoder(TLzhIO& io) : io_(io) {
         // The ring beyond the spaces starts as zeros, as in the original's static buffer; the
         // tail of the input is compared against it, so it is part of the output's identity.
@@ -252,7 +250,7 @@ public:
         }
     }
 
-private:
+  private:
     TLzhIO& io_;
 
     // The ring, its first F - 1 bytes repeated behind it, and room for 8-byte compares.
@@ -361,7 +359,7 @@ private:
         }
         int prefix_low = 1;
         int prefix_high = 1;
-        int length = 0;    // the match so far, kept in registers
+        int length = 0;  // the match so far, kept in registers
         int position = 0;
         // p's 8 bytes at offset at, and the key's.
         int at = 1;
@@ -391,8 +389,7 @@ private:
                 break;
             }
             // A longer match, or the nearest of equally long ones.
-            const bool take =
-                i > THRESHOLD && (i > length || (i == length && here < position));
+            const bool take = i > THRESHOLD && (i > length || (i == length && here < position));
             position = take ? here : position;
             length = take ? i : length;
             prefix_low = greater ? i : prefix_low;
@@ -501,8 +498,8 @@ private:
     void EncodePosition(unsigned c) {
         const unsigned upper = c >> 6;
         const int length = p_len[upper];
-        PutCode(length + 6, ((static_cast<std::uint32_t>(p_code[upper]) >> (8 - length)) << 6) |
-                                (c & 0x3F));
+        PutCode(length + 6,
+                ((static_cast<std::uint32_t>(p_code[upper]) >> (8 - length)) << 6) | (c & 0x3F));
     }
 
     // Writes the waiting bits, the last byte padded with zero bits, and the rest of the buffer.
@@ -533,7 +530,7 @@ struct TInputExhausted {};
 
 // The decoder's input: a bit buffer over a byte buffer that is refilled from the caller.
 class TBitInput {
-public:
+  public:
     explicit TBitInput(TLzhIO& io) : io_(io) {}
 
     // Tops bits up to more than 56 valid bits (most significant first, zeros below them).
@@ -557,7 +554,7 @@ public:
         }
     }
 
-private:
+  private:
     // A sound stream never needs a byte past its end; the bit buffer may read up to 8 ahead.
     static constexpr int MaxBytesPastEnd = 16;
 
@@ -588,7 +585,7 @@ private:
 };
 
 class TLzhDecoder : private THuffmanTree {
-public:
+  public:
     explicit TLzhDecoder(TLzhIO& io) : io_(io), input_(io) {
         // The 4096 bytes before the output stand for the ring as it starts: N - F spaces at the
         // ring positions a match can reach first, zeros at the F positions behind them.
@@ -603,7 +600,7 @@ public:
         StartHuff();
         std::uint64_t bits = 0;  // kept in registers: the next bits, most significant first
         int count = 0;
-        std::uint8_t* out = window_ + N;          // where the next byte goes
+        std::uint8_t* out = window_ + N;  // where the next byte goes
         std::uint8_t* const full = window_ + N + LzhBufferSize;
         std::uint64_t produced = 0;
         try {
@@ -668,7 +665,7 @@ public:
         return produced;
     }
 
-private:
+  private:
     TLzhIO& io_;
     TBitInput input_;
     std::int32_t path_[T];  // the nodes passed on the way down to a leaf (a path has fewer than T)

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 class ElzhException : public std::runtime_error {
-public:
+  public:
     using runtime_error::runtime_error;
 };
 
@@ -15,7 +15,7 @@ inline constexpr const char* LzhNoMemoryMessage = "LZH : Cannot get memory for d
 
 // Where the LZH coder takes its input and leaves its output, one buffer at a time.
 class TLzhIO {
-public:
+  public:
     virtual ~TLzhIO() = default;
     // Copies up to count bytes into buffer; returns how many, 0 at the end of the input.
     // Throws when the input cannot be read.
@@ -34,7 +34,8 @@ struct TLzhStats {
 // Codes all of the input. An empty input gives no output at all.
 void LzhEncode(TLzhIO& io, TLzhStats* stats = nullptr);
 
-// Decodes until at least size bytes are produced and returns how many were: exactly size for a sound
-// stream, a little more when a damaged stream ends in a match that runs past size, less when the input
-// ran out (a missing tail reads as zero bits, but decoding stops a few bytes past the end of the input).
+// Decodes until at least size bytes are produced and returns how many were: exactly size for a
+// sound stream, a little more when a damaged stream ends in a match that runs past size, less when
+// the input ran out (a missing tail reads as zero bits, but decoding stops a few bytes past the end
+// of the input).
 std::uint64_t LzhDecode(TLzhIO& io, std::uint64_t size);

@@ -128,8 +128,8 @@ std::size_t Lzrw1KHDecompress(const std::uint8_t* block, std::size_t length, std
     if (length <= 3) {
         return 0;
     }
-    constexpr std::size_t GroupBytes = 2 + 16 * 4;       // a control word and 16 items at most
-    constexpr std::size_t GroupOutput = 16 * MaxCopy;    // what 16 items other than runs make
+    constexpr std::size_t GroupBytes = 2 + 16 * 4;     // a control word and 16 items at most
+    constexpr std::size_t GroupOutput = 16 * MaxCopy;  // what 16 items other than runs make
     std::size_t x = 3;
     std::size_t y = 0;
     unsigned command = (static_cast<unsigned>(block[1]) << 8) | block[2];

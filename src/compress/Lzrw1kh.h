@@ -1,5 +1,6 @@
 #pragma once
-// The LZRW1/KH codec: LZRW1 with run-length items, coding chunks of up to 32768 bytes, each by itself.
+// The LZRW1/KH codec: LZRW1 with run-length items, coding chunks of up to 32768 bytes, each by
+// itself.
 
 #include <array>
 #include <cstddef>
@@ -7,7 +8,7 @@
 #include <stdexcept>
 
 class ELzrw1KHCompressor : public std::runtime_error {
-public:
+  public:
     using runtime_error::runtime_error;
 };
 
@@ -23,12 +24,12 @@ inline constexpr std::uint8_t Lzrw1KHFlagStored = 0x80;
 inline constexpr std::uint8_t Lzrw1KHFlagCoded = 0x40;
 
 class TLzrw1KHCompressor {
-public:
+  public:
     // Codes source[0..size) (size <= 32768) into dest, which holds at least size + 8 bytes;
     // source must be readable up to size + 2. Returns the block length (at most size + 1).
     std::size_t Compress(const std::uint8_t* source, std::size_t size, std::uint8_t* dest);
 
-private:
+  private:
     std::array<std::uint16_t, 4096> hash_{};
 };
 
@@ -38,7 +39,7 @@ enum class TLzrw1KHBlockError { None, CopyBeforeStart, TooLong, Truncated };
 // Room the decoder needs in its destination: a chunk and a little slack for wide copies.
 inline constexpr std::size_t Lzrw1KHDestSize = Lzrw1KHChunkSize + 32;
 
-// Decodes one block into dest (Lzrw1KHDestSize bytes). Returns the number of bytes produced, or sets
-// error and returns 0 when the block is malformed.
+// Decodes one block into dest (Lzrw1KHDestSize bytes). Returns the number of bytes produced, or
+// sets error and returns 0 when the block is malformed.
 std::size_t Lzrw1KHDecompress(const std::uint8_t* block, std::size_t length, std::uint8_t* dest,
                               TLzrw1KHBlockError& error);

@@ -7,7 +7,7 @@
 #include <vector>
 
 class TStream {
-public:
+  public:
     virtual ~TStream() = default;
     // Copies up to count bytes into buffer; returns how many were read (0 at the end).
     virtual std::size_t Read(void* buffer, std::size_t count) = 0;
@@ -24,7 +24,7 @@ public:
 
 // A growable stream in memory.
 class TMemoryStream : public TStream {
-public:
+  public:
     TMemoryStream() = default;
     explicit TMemoryStream(std::vector<std::uint8_t> bytes) : data_(std::move(bytes)) {}
 
@@ -64,7 +64,7 @@ public:
         pos_ = 0;
     }
 
-private:
+  private:
     std::vector<std::uint8_t> data_;
     std::size_t pos_ = 0;
 };

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::size_t IOBufferSize = Lzrw1KHChunkSize + Lzrw1KHSlack;  // 32784
-constexpr std::int64_t AdviseMinimumSize = 0x18000;                     // three chunks
+constexpr std::int64_t AdviseMinimumSize = 0x18000;                    // three chunks
 // The LZH coder keeps its own buffers with its tables (ElzhException when they cannot be had).
 constexpr const char* BuffersFailure =
     "Lzrw1 (de)compression : Failed to get memory for I/O buffers !";
@@ -41,7 +41,8 @@ void PutUInt32(std::uint8_t* to, std::uint32_t value) {
 
 std::uint32_t GetUInt32(const std::uint8_t* from) {
     return static_cast<std::uint32_t>(from[0]) | (static_cast<std::uint32_t>(from[1]) << 8) |
-           (static_cast<std::uint32_t>(from[2]) << 16) | (static_cast<std::uint32_t>(from[3]) << 24);
+           (static_cast<std::uint32_t>(from[2]) << 16) |
+           (static_cast<std::uint32_t>(from[3]) << 24);
 }
 
 std::int64_t Percent(std::uint64_t part, std::uint64_t whole) {
@@ -51,10 +52,12 @@ std::int64_t Percent(std::uint64_t part, std::uint64_t whole) {
 const char* BlockErrorMessage(TLzrw1KHBlockError error) {
     switch (error) {
         case TLzrw1KHBlockError::CopyBeforeStart:
-            return "Lzrw1 (decompression LZRW1/KH) : Damaged block, a copy reaches before the start "
+            return "Lzrw1 (decompression LZRW1/KH) : Damaged block, a copy reaches before the "
+                   "start "
                    "of its chunk !";
         case TLzrw1KHBlockError::TooLong:
-            return "Lzrw1 (decompression LZRW1/KH) : Damaged block, it holds more than 32768 bytes !";
+            return "Lzrw1 (decompression LZRW1/KH) : Damaged block, it holds more than 32768 bytes "
+                   "!";
         case TLzrw1KHBlockError::Truncated:
             return "Lzrw1 (decompression LZRW1/KH) : Damaged block, its last item is cut off !";
         case TLzrw1KHBlockError::None:
@@ -66,7 +69,7 @@ const char* BlockErrorMessage(TLzrw1KHBlockError error) {
 // The streams of one Compress or Decompress call, with their byte counts, status captions and
 // failure messages.
 class TContainerIO {
-public:
+  public:
     explicit TContainerIO(Tlzrw1& owner) : owner_(owner) {}
 
     // Step "open/validate": the streams, or the input file and a new output file; returns the
@@ -75,10 +78,12 @@ public:
         std::int64_t size = 0;
         if (owner_.UseStream) {
             if (owner_.InputStream == nullptr || owner_.InputStream->Position() < 0) {
-                throw ELzrw1Exception("Lzrw1 (de)compression : Failed to initialize input stream !");
+                throw ELzrw1Exception(
+                    "Lzrw1 (de)compression : Failed to initialize input stream !");
             }
             if (owner_.OutputStream == nullptr || owner_.OutputStream->Position() < 0) {
-                throw ELzrw1Exception("Lzrw1 (de)compression : Failed to initialize output stream !");
+                throw ELzrw1Exception(
+                    "Lzrw1 (de)compression : Failed to initialize output stream !");
             }
             in_ = owner_.InputStream;
             out_ = owner_.OutputStream;
@@ -96,7 +101,8 @@ public:
                 throw ELzrw1Exception("Lzrw1 compression : Failed to obtain the size of : " +
                                       owner_.InputFile);
             }
-            out_file_ = std::make_unique<TFileStream>(owner_.OutputFile, TFileStream::TMode::Create);
+            out_file_ =
+                std::make_unique<TFileStream>(owner_.OutputFile, TFileStream::TMode::Create);
             if (!out_file_->IsOpen()) {
                 throw ELzrw1Exception("Lzrw1 (de)compression : Failed to open output file : " +
                                       owner_.OutputFile);
@@ -161,23 +167,21 @@ public:
     }
 
     // The message for a failed read of the coder's input, tagged with the codec.
-    std::string CodecReadError(const char* codec) const {
-        return ReadError() + " (" + codec + ")";
-    }
+    std::string CodecReadError(const char* codec) const { return ReadError() + " (" + codec + ")"; }
 
     // The caption at the end: "compressed" or "decompressed".
     void Finish(const char* streamText, const char* fileText) {
         if (owner_.Visible) {
             const std::string percent = std::to_string(Percent(bytes_out_, bytes_in_)) + "%";
-            owner_.Caption = owner_.UseStream ? streamText + percent
-                                              : owner_.InputFile + fileText + percent;
+            owner_.Caption =
+                owner_.UseStream ? streamText + percent : owner_.InputFile + fileText + percent;
         }
     }
 
     std::uint64_t BytesIn() const { return bytes_in_; }
     std::uint64_t BytesOut() const { return bytes_out_; }
 
-private:
+  private:
     Tlzrw1& owner_;
     TStream* in_ = nullptr;
     TStream* out_ = nullptr;
@@ -196,8 +200,9 @@ private:
     // After every buffer: the progress caption, then pending window messages (which may paint it).
     void Progress() {
         if (owner_.Visible && progress_prefix_ != nullptr) {
-            owner_.Caption = std::string(progress_prefix_) + "Bytes in : " +
-                             std::to_string(bytes_in_) + " Bytes out : " + std::to_string(bytes_out_);
+            owner_.Caption = std::string(progress_prefix_) +
+                             "Bytes in : " + std::to_string(bytes_in_) +
+                             " Bytes out : " + std::to_string(bytes_out_);
         }
         if (owner_.ProcessMessages) {
             owner_.ProcessMessages();
@@ -207,7 +212,7 @@ private:
 
 // The LZH coder's view of the container streams.
 class TLzhContainerIO : public TLzhIO {
-public:
+  public:
     explicit TLzhContainerIO(TContainerIO& io) : io_(io), read_error_(io.CodecReadError("LZH")) {}
     std::size_t ReadBlock(std::uint8_t* buffer, std::size_t count) override {
         return io_.ReadUpTo(buffer, count, read_error_);
@@ -216,7 +221,7 @@ public:
         io_.Write(buffer, count);
     }
 
-private:
+  private:
     TContainerIO& io_;
     std::string read_error_;
 };
@@ -231,10 +236,10 @@ std::int32_t Tlzrw1::Compress() {
     TContainerIO io(*this);
     const std::int64_t size = io.Open(true);
     if (size > 0xFFFFFFFFLL) {
-        throw ELzrw1Exception(UseStream
-                                  ? std::string("Lzrw1 compression : Failed to obtain the size of "
-                                                "the input stream !")
-                                  : "Lzrw1 compression : Failed to obtain the size of : " + InputFile);
+        throw ELzrw1Exception(
+            UseStream ? std::string("Lzrw1 compression : Failed to obtain the size of "
+                                    "the input stream !")
+                      : "Lzrw1 compression : Failed to obtain the size of : " + InputFile);
     }
     std::uint8_t header[Lzrw1HeaderSize];
     PutUInt32(header, mode == TCompressMode::Fast ? Lzrw1Lzrw1KHID : Lzrw1LzhID);
@@ -324,7 +329,8 @@ TCompressMode Tlzrw1::Advise() {
     }
     std::vector<std::uint8_t> sample =
         GetBuffer(IOBufferSize, "Lzrw1 advise : Error getting I/O buffers");
-    std::vector<std::uint8_t> coded = GetBuffer(IOBufferSize, "Lzrw1 advise : Error getting I/O buffers");
+    std::vector<std::uint8_t> coded =
+        GetBuffer(IOBufferSize, "Lzrw1 advise : Error getting I/O buffers");
 
     const std::string initFailure = "Lzrw1 edvise : can not initialize the input stream!";
     const std::string readFailure = UseStream

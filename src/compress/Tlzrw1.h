@@ -13,7 +13,7 @@
 enum class TCompressMode { Good = 0, Fast = 1, Auto = 2 };
 
 class ELzrw1Exception : public std::runtime_error {
-public:
+  public:
     using runtime_error::runtime_error;
 };
 
@@ -22,7 +22,7 @@ inline constexpr std::uint32_t Lzrw1Lzrw1KHID = 0x4C5A5257;  // bytes "WRZL"
 inline constexpr std::size_t Lzrw1HeaderSize = 8;
 
 class Tlzrw1 {
-public:
+  public:
     bool UseStream = false;
     std::string InputFile, OutputFile;  // file mode (UTF-8 paths)
     TCompressMode CompressMode = TCompressMode::Good;

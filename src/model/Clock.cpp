@@ -17,4 +17,6 @@ tLocalTime ClockNow() {
                       local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-void SetFixedClock(std::optional<tLocalTime> time) { gFixed = time; }
+void SetFixedClock(std::optional<tLocalTime> time) {
+    gFixed = time;
+}

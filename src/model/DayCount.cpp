@@ -34,7 +34,9 @@ tDate CivilFromDays(std::int64_t z) {
 
 }  // namespace
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -55,7 +57,9 @@ std::int32_t EncodeDay(int year, int month, int day) {
         kUnixEpochDay);
 }
 
-tDate DecodeDay(std::int32_t day) { return CivilFromDays(std::int64_t{day} - kUnixEpochDay); }
+tDate DecodeDay(std::int32_t day) {
+    return CivilFromDays(std::int64_t{day} - kUnixEpochDay);
+}
 
 std::int32_t DayPart(double dateTime) {
     if (!(dateTime > MinDayCount - 1.0)) {
@@ -77,7 +81,9 @@ int DayOfWeek(std::int32_t day) {
     return r + 1;
 }
 
-int YearSlot(int month, int day) { return CumulativeDays[static_cast<std::size_t>(month - 1)] + day; }
+int YearSlot(int month, int day) {
+    return CumulativeDays[static_cast<std::size_t>(month - 1)] + day;
+}
 
 int MinuteOfDay(double dateTime) {
     if (!std::isfinite(dateTime)) {

@@ -7,7 +7,7 @@
 // Raised with an empty message by short reads and version checks; always caught in the same
 // operation.
 class MyException : public std::runtime_error {
-public:
+  public:
     explicit MyException(const std::string& message = "") : std::runtime_error(message) {}
 };
 

@@ -2,7 +2,7 @@
 
 namespace {
 class tNoProgress final : public tProgress {
-public:
+  public:
     void Show() override {}
     void Hide() override {}
     void SetText(const std::string&) override {}

@@ -5,7 +5,7 @@
 #include <string>
 
 class tProgress {
-public:
+  public:
     virtual ~tProgress() = default;
     virtual void Show() = 0;
     virtual void Hide() = 0;

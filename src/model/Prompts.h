@@ -7,7 +7,7 @@
 #include <string>
 
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     // The numbered error dialog: "Error: " + number, the composed message, Help enabled or not.
     virtual void ShowError(int number, const std::string& message, bool helpEnabled) = 0;

@@ -55,7 +55,7 @@ struct tGameRec {
 using tGameList = std::vector<std::unique_ptr<tGameRec>>;
 
 class tSchedule {
-public:
+  public:
     std::string FileName;
     std::int32_t Kind = skTwoName;
     tGameList Games;
@@ -74,7 +74,7 @@ using tNamesIndexArray = std::vector<std::array<std::int32_t, 2>>;
 inline const std::string DefaultScheduleName = "I@s#d$b%j^j!n";
 
 class tIndSchedInfo {
-public:
+  public:
     std::string FileName;
     std::int32_t Kind = skTwoName;
     std::array<std::string, 6> Tags;
@@ -93,7 +93,7 @@ public:
 };
 
 class tMasterSchedule {
-public:
+  public:
     tGameList Games;
     std::vector<std::unique_ptr<tIndSchedInfo>> Schedules;
     std::int32_t FirstYear = 0;
@@ -102,7 +102,7 @@ public:
 
 // Tags a row of a list of file choices with the index of the file it stands for.
 class tIntegerObject {
-public:
+  public:
     explicit tIntegerObject(std::int32_t value = 0) : Value(value) {}
     std::int32_t Value;
 };

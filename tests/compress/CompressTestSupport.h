@@ -13,7 +13,9 @@
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+inline Bytes ToBytes(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 inline Bytes PackBytes(const Bytes& payload, TCompressMode mode) {
     TMemoryStream in(payload);
@@ -103,4 +105,6 @@ inline Bytes RunBytes(std::size_t size, std::uint32_t seed) {
     return bytes;
 }
 
-inline std::string Fixture(const std::string& name) { return std::string(VELMAR_FIXTURES) + name; }
+inline std::string Fixture(const std::string& name) {
+    return std::string(VELMAR_FIXTURES) + name;
+}

@@ -16,7 +16,7 @@ namespace {
 
 // The codec over memory, without the container.
 class TMemoryLzhIO : public TLzhIO {
-public:
+  public:
     explicit TMemoryLzhIO(Bytes input) : input_(std::move(input)) {}
     std::size_t ReadBlock(std::uint8_t* buffer, std::size_t count) override {
         const std::size_t n = std::min(count, input_.size() - pos_);
@@ -31,7 +31,7 @@ public:
     }
     Bytes output;
 
-private:
+  private:
     Bytes input_;
     std::size_t pos_ = 0;
 };
@@ -94,10 +94,21 @@ TEST(Lzh, SampleFilesCompressAgainToTheSameBytes) {
 // Inputs that reach every part of the coder: ring wrap-around, buffer refills, the halving of the
 // counts (after 32768 characters), long matches, ties, and inputs shorter than the look-ahead.
 std::vector<Bytes> ClassicCases() {
-    std::vector<Bytes> cases = {
-        {}, {0x20}, ToBytes("a"), ToBytes("ab"), ToBytes("   "), Bytes(59, 'x'), Bytes(60, ' '),
-        Bytes(61, 0), TextBytes(4095, 1), TextBytes(4096, 2), TextBytes(4097, 3),
-        RandomBytes(5000, 4), RunBytes(70000, 5), TextBytes(300000, 6), RandomBytes(100000, 7)};
+    std::vector<Bytes> cases = {{},
+                                {0x20},
+                                ToBytes("a"),
+                                ToBytes("ab"),
+                                ToBytes("   "),
+                                Bytes(59, 'x'),
+                                Bytes(60, ' '),
+                                Bytes(61, 0),
+                                TextBytes(4095, 1),
+                                TextBytes(4096, 2),
+                                TextBytes(4097, 3),
+                                RandomBytes(5000, 4),
+                                RunBytes(70000, 5),
+                                TextBytes(300000, 6),
+                                RandomBytes(100000, 7)};
     // Few distinct bytes: many equal strings, so many ties and full-length matches.
     std::mt19937 rng(8);
     Bytes few(200000);

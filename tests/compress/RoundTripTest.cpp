@@ -26,7 +26,8 @@ TEST(RoundTrip, EverySizeAndContentComesBackFromBothCodecs) {
                 const Bytes payload = content.make(size, static_cast<std::uint32_t>(size));
                 const Bytes packed = PackBytes(payload, mode);
                 const char* codec = mode == TCompressMode::Good ? "LZH" : "LZRW1/KH";
-                ASSERT_EQ(UnpackBytes(packed), payload) << codec << " " << content.name << " " << size;
+                ASSERT_EQ(UnpackBytes(packed), payload)
+                    << codec << " " << content.name << " " << size;
                 // Neither codec grows its input by much: LZRW1/KH by 3 bytes a chunk at most.
                 if (mode == TCompressMode::Fast) {
                     EXPECT_LE(packed.size(), 8 + payload.size() + 3 * (payload.size() / 32768 + 1));

@@ -35,9 +35,9 @@ Bytes Size32(std::uint32_t size) {
 
 // One LZRW1/KH block with its 16-bit length.
 Bytes Block(const Bytes& block) {
-    return Concat({{static_cast<std::uint8_t>(block.size()),
-                    static_cast<std::uint8_t>(block.size() >> 8)},
-                   block});
+    return Concat(
+        {{static_cast<std::uint8_t>(block.size()), static_cast<std::uint8_t>(block.size() >> 8)},
+         block});
 }
 
 TEST(Lzrw1Container, ThreeBytesAreStoredInFastMode) {
@@ -109,7 +109,9 @@ TEST(Lzrw1Container, CompressReadsFromThePositionButWritesTheWholeSize) {
 }
 
 TEST(Lzrw1Container, ABadIdIsRejectedBeforeAnythingIsWritten) {
-    const Bytes container = Concat({ToBytes("WRZM"), Size32(3), Block(ToBytes("\x80" "abc"))});
+    const Bytes container = Concat({ToBytes("WRZM"), Size32(3),
+                                    Block(ToBytes("\x80"
+                                                  "abc"))});
     TMemoryStream in(container);
     TMemoryStream out;
     Tlzrw1 codec;
@@ -184,15 +186,21 @@ std::vector<TMalformed> MalformedContainers() {
         {"stored block of 32769 bytes",
          Concat({LzrwID, Size32(32769), Block(Concat({{0x80}, Bytes(32769, 'a')}))}), tooLong},
         {"coded block of 36855 bytes", Concat({LzrwID, Size32(36855), Block(nineRuns)}), tooLong},
-        {"copy before the chunk", Concat({LzrwID, Size32(3), Block({0x40, 0x80, 0x00, 0x00, 0x50})}),
-         beforeStart},
+        {"copy before the chunk",
+         Concat({LzrwID, Size32(3), Block({0x40, 0x80, 0x00, 0x00, 0x50})}), beforeStart},
         {"copy cut off", Concat({LzrwID, Size32(3), Block({0x40, 0x80, 0x00, 0x00})}), cutOff},
         {"run cut off", Concat({LzrwID, Size32(20), Block({0x40, 0x80, 0x00, 0x00, 0x00, 0x04})}),
          cutOff},
         {"control word cut off", Concat({LzrwID, Size32(17), Block(noSecondControl)}), cutOff},
-        {"LZRW1/KH size too large", Concat({LzrwID, Size32(4), Block(ToBytes("\x80" "abc"))}),
+        {"LZRW1/KH size too large",
+         Concat({LzrwID, Size32(4),
+                 Block(ToBytes("\x80"
+                               "abc"))}),
          khSizes},
-        {"LZRW1/KH size too small", Concat({LzrwID, Size32(2), Block(ToBytes("\x80" "abc"))}),
+        {"LZRW1/KH size too small",
+         Concat({LzrwID, Size32(2),
+                 Block(ToBytes("\x80"
+                               "abc"))}),
          khSizes},
         {"LZH size too large", lzhLonger, lzhSizes},
         {"LZH size too small", lzhShorter, lzhSizes},
@@ -228,13 +236,15 @@ TEST(Lzrw1Container, ATinyLzhContainerClaimingFourGigabytesEndsFast) {
 }
 
 TEST(Lzrw1Container, ALzrwContainerClaimingFourGigabytesAllocatesNothingUpFront) {
-    EXPECT_EQ(UnpackFailure(Concat({LzrwID, Size32(0xFFFFFFFF), Block(ToBytes("\x80" "abc"))})),
+    EXPECT_EQ(UnpackFailure(Concat({LzrwID, Size32(0xFFFFFFFF),
+                                    Block(ToBytes("\x80"
+                                                  "abc"))})),
               "Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !");
 }
 
 // A memory stream that records where it was positioned.
 class TRecordingStream : public TMemoryStream {
-public:
+  public:
     using TMemoryStream::TMemoryStream;
     bool Seek(std::int64_t position) override {
         seeks.push_back(position);
@@ -301,10 +311,12 @@ TEST(Lzrw1Advise, TheThresholdDecides) {
     codec.InputStream = &text;
     codec.Threshold = percent + 1;
     EXPECT_EQ(codec.Advise(), TCompressMode::Fast);
-    EXPECT_EQ(codec.Caption, "Lzrw1 recommends FAST compression : " + std::to_string(percent) + "%.");
+    EXPECT_EQ(codec.Caption,
+              "Lzrw1 recommends FAST compression : " + std::to_string(percent) + "%.");
     codec.Threshold = percent;
     EXPECT_EQ(codec.Advise(), TCompressMode::Good);
-    EXPECT_EQ(codec.Caption, "Lzrw1 recommends GOOD compression : " + std::to_string(percent) + "%.");
+    EXPECT_EQ(codec.Caption,
+              "Lzrw1 recommends GOOD compression : " + std::to_string(percent) + "%.");
 }
 
 TEST(Lzrw1Advise, AutoModeCompressesWithTheAdvice) {
@@ -362,8 +374,8 @@ TEST(Lzrw1Captions, StreamModeCaptions) {
     in.Seek(0);
     out.Clear();
     codec.Compress();
-    EXPECT_EQ(captions.back(), "(LZRW1/KH) Bytes in : 100000 Bytes out : " +
-                                   std::to_string(out.Size()));
+    EXPECT_EQ(captions.back(),
+              "(LZRW1/KH) Bytes in : 100000 Bytes out : " + std::to_string(out.Size()));
 
     TMemoryStream coded(out.Bytes());
     TMemoryStream back;
@@ -375,7 +387,7 @@ TEST(Lzrw1Captions, StreamModeCaptions) {
 }
 
 class TempDir {
-public:
+  public:
     TempDir() {
         static int counter = 0;
         path_ = std::filesystem::temp_directory_path() /
@@ -388,13 +400,14 @@ public:
     }
     std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 void WriteFileBytes(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(Lzrw1FileMode, CompressesAndRestoresFiles) {
@@ -408,7 +421,8 @@ TEST(Lzrw1FileMode, CompressesAndRestoresFiles) {
         codec.InputFile = dir / "plain.txt";
         codec.OutputFile = dir / "packed.lzr";
         const std::int32_t written = codec.Compress();
-        EXPECT_EQ(written, static_cast<std::int32_t>(std::filesystem::file_size(dir / "packed.lzr")));
+        EXPECT_EQ(written,
+                  static_cast<std::int32_t>(std::filesystem::file_size(dir / "packed.lzr")));
         EXPECT_EQ(ReadFileBytes(dir / "packed.lzr"), PackBytes(payload, mode));
         EXPECT_EQ(codec.Caption, dir / "plain.txt" + " : Lzrw1 : successfully compressed at " +
                                      std::to_string(written * 100LL / 150000) + "%");
@@ -446,8 +460,9 @@ TEST(Lzrw1FileMode, FileFailuresNameTheFile) {
     WriteFileBytes(dir / "in.txt", ToBytes("some text"));
     codec.InputFile = dir / "in.txt";
     codec.OutputFile = dir / "no-such-folder/out.lzr";
-    EXPECT_EQ(Failure([&] { codec.Compress(); }),
-              "Lzrw1 (de)compression : Failed to open output file : " + dir / "no-such-folder/out.lzr");
+    EXPECT_EQ(
+        Failure([&] { codec.Compress(); }),
+        "Lzrw1 (de)compression : Failed to open output file : " + dir / "no-such-folder/out.lzr");
 
     codec.OutputFile = dir / "out.txt";
     EXPECT_EQ(Failure([&] { codec.Decompress(); }),
@@ -475,7 +490,7 @@ TEST(Lzrw1StreamMode, MissingStreamsCannotBeInitialized) {
 
 // A stream whose writes fail after a number of bytes.
 class TFullStream : public TMemoryStream {
-public:
+  public:
     explicit TFullStream(std::size_t room) : room_(room) {}
     std::size_t Write(const void* buffer, std::size_t count) override {
         const std::size_t n = std::min(count, room_);
@@ -483,7 +498,7 @@ public:
         return TMemoryStream::Write(buffer, n);
     }
 
-private:
+  private:
     std::size_t room_;
 };
 

@@ -15,7 +15,7 @@
 // A command's own failure: main prints "vkcal: " + the message on one line of stderr and exits
 // with status 1. Any other exception's message is printed as it is (a component's message).
 class VkcalFailure : public std::runtime_error {
-public:
+  public:
     using runtime_error::runtime_error;
 };
 

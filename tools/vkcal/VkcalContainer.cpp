@@ -71,7 +71,8 @@ int RunUnpack(const std::vector<std::string>& args) {
 
 std::uint32_t LittleEndian32(const std::uint8_t* bytes) {
     return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+           (static_cast<std::uint32_t>(bytes[2]) << 16) |
+           (static_cast<std::uint32_t>(bytes[3]) << 24);
 }
 
 int RunInfo(const std::vector<std::string>& args) {
@@ -97,10 +98,11 @@ int RunInfo(const std::vector<std::string>& args) {
 }
 
 const VkcalRegistration pack{{"pack", "good|fast IN OUT",
-                              "compress file IN into the container OUT (LZH or LZRW1/KH)", RunPack}};
-const VkcalRegistration unpack{{"unpack", "IN OUT",
-                                "restore the payload of the container IN into OUT", RunUnpack}};
-const VkcalRegistration info{{"info", "FILE",
-                              "describe a container: method, stored and original size", RunInfo}};
+                              "compress file IN into the container OUT (LZH or LZRW1/KH)",
+                              RunPack}};
+const VkcalRegistration unpack{
+    {"unpack", "IN OUT", "restore the payload of the container IN into OUT", RunUnpack}};
+const VkcalRegistration info{
+    {"info", "FILE", "describe a container: method, stored and original size", RunInfo}};
 
 }  // namespace
