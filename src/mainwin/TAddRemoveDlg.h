@@ -2,12 +2,9 @@
 // The check list of the schedule files the main window can show: one row per valid file,
 // "description  [file name]", sorted, checked while the file is shown.
 
-#include <QDialog>
+#include "widgets/TListChoiceDlg.h"
 
-class QListWidget;
-class QPushButton;
-
-class TAddRemoveDlg : public QDialog {
+class TAddRemoveDlg : public TListChoiceDlg {
     Q_OBJECT
 
   public:
@@ -23,12 +20,11 @@ class TAddRemoveDlg : public QDialog {
     int RowFileIndex(int row) const;
     bool IsRowChecked(int row) const;
 
-    QListWidget* ARCheckListBox;
-    QPushButton* OkBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
+    QListWidget* const ARCheckListBox = ChoiceList;
+    QPushButton* const OkBtn = OkButton;
+    QPushButton* const CancelBtn = CancelButton;
+    QPushButton* const HelpBtn = HelpButton;
 
-    void OkBtnClick();
-    void CancelBtnClick();
-    void HelpBtnClick();
+  protected:
+    int HelpTopic() const override { return HelpContext; }
 };

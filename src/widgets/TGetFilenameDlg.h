@@ -2,12 +2,9 @@
 // The chooser of a schedule or names file in the schedules folder: one row per valid file,
 // "description     [file name]", sorted. ChooseFile fills and runs it.
 
-#include <QDialog>
+#include "widgets/TListChoiceDlg.h"
 
-class QListWidget;
-class QPushButton;
-
-class TGetFilenameDlg : public QDialog {
+class TGetFilenameDlg : public TListChoiceDlg {
     Q_OBJECT
 
   public:
@@ -21,12 +18,11 @@ class TGetFilenameDlg : public QDialog {
     // The topic the Help button requests.
     int HelpContext = 0;
 
-    QListWidget* FilenamesLB;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
+    QListWidget* const FilenamesLB = ChoiceList;
+    QPushButton* const OKBtn = OkButton;
+    QPushButton* const CancelBtn = CancelButton;
+    QPushButton* const HelpBtn = HelpButton;
 
-    void OKBtnClick();
-    void CancelBtnClick();
-    void HelpBtnClick();
+  protected:
+    int HelpTopic() const override { return HelpContext; }
 };
