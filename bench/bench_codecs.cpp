@@ -91,15 +91,7 @@ const std::vector<std::uint8_t>& Payload() {
 }
 
 std::vector<std::uint8_t> ContainerOf(TCompressMode mode) {
-    TMemoryStream in(Payload());
-    TMemoryStream out;
-    Tlzrw1 codec;
-    codec.UseStream = true;
-    codec.CompressMode = mode;
-    codec.InputStream = &in;
-    codec.OutputStream = &out;
-    codec.Compress();
-    return out.Bytes();
+    return CompressBytes(Payload(), mode);
 }
 
 void BM_Zlib6Encode(benchmark::State& state) {

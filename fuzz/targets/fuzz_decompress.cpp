@@ -8,37 +8,22 @@
 #include <exception>
 #include <vector>
 
-#include "compress/Stream.h"
 #include "compress/Tlzrw1.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    TMemoryStream in(std::vector<std::uint8_t>(data, data + size));
-    TMemoryStream out;
-    Tlzrw1 codec;
-    codec.UseStream = true;
-    codec.InputStream = &in;
-    codec.OutputStream = &out;
+    std::vector<std::uint8_t> payload;
     try {
-        codec.Decompress();
+        DecompressBytes(std::vector<std::uint8_t>(data, data + size), payload);
     } catch (const std::exception&) {
         return 0;
     }
-    if (out.Size() > 65536) {
+    if (payload.size() > 65536) {
         return 0;  // coding again is slow; the decoder was the target
     }
     const auto mode = data[0] == 0x57 ? TCompressMode::Fast : TCompressMode::Good;
-    TMemoryStream payload(out.Bytes());
-    TMemoryStream packed;
-    codec.CompressMode = mode;
-    codec.InputStream = &payload;
-    codec.OutputStream = &packed;
-    codec.Compress();
-    TMemoryStream again(packed.Bytes());
-    TMemoryStream back;
-    codec.InputStream = &again;
-    codec.OutputStream = &back;
-    codec.Decompress();
-    if (back.Bytes() != out.Bytes()) {
+    std::vector<std::uint8_t> back;
+    DecompressBytes(CompressBytes(payload, mode), back);
+    if (back != payload) {
         std::abort();
     }
     return 0;

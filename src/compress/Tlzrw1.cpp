@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "compress/FileStream.h"
@@ -414,4 +415,33 @@ TCompressMode Tlzrw1::Advise() {
                   std::to_string(percent) + "%.";
     }
     return good ? TCompressMode::Good : TCompressMode::Fast;
+}
+
+std::vector<std::uint8_t> CompressBytes(const std::vector<std::uint8_t>& payload,
+                                        TCompressMode mode) {
+    TMemoryStream in(payload);
+    TMemoryStream out;
+    Tlzrw1 codec;
+    codec.UseStream = true;
+    codec.CompressMode = mode;
+    codec.InputStream = &in;
+    codec.OutputStream = &out;
+    codec.Compress();
+    return std::move(out.Bytes());
+}
+
+void DecompressBytes(const std::vector<std::uint8_t>& container, std::vector<std::uint8_t>& out) {
+    TMemoryStream in(container);
+    TMemoryStream decoded;
+    Tlzrw1 codec;
+    codec.UseStream = true;
+    codec.InputStream = &in;
+    codec.OutputStream = &decoded;
+    try {
+        codec.Decompress();
+    } catch (...) {
+        out = std::move(decoded.Bytes());
+        throw;
+    }
+    out = std::move(decoded.Bytes());
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "compress/Stream.h"
 
@@ -43,3 +44,10 @@ class Tlzrw1 {
     // Recommends Good or Fast for the input, from two sampled chunks of a large input.
     TCompressMode Advise();
 };
+
+// A whole payload through stream mode: its container. Raises as Compress does.
+std::vector<std::uint8_t> CompressBytes(const std::vector<std::uint8_t>& payload,
+                                        TCompressMode mode);
+// A container's payload, decoded into out; on an ELzrw1Exception out keeps what was decoded
+// before the failure.
+void DecompressBytes(const std::vector<std::uint8_t>& container, std::vector<std::uint8_t>& out);

@@ -18,34 +18,21 @@ inline Bytes ToBytes(const std::string& text) {
 }
 
 inline Bytes PackBytes(const Bytes& payload, TCompressMode mode) {
-    TMemoryStream in(payload);
-    TMemoryStream out;
-    Tlzrw1 codec;
-    codec.UseStream = true;
-    codec.CompressMode = mode;
-    codec.InputStream = &in;
-    codec.OutputStream = &out;
-    codec.Compress();
-    return out.Bytes();
+    return CompressBytes(payload, mode);
 }
 
 // Decompresses; what was written before a failure stays in *partial when given.
 inline Bytes UnpackBytes(const Bytes& container, Bytes* partial = nullptr) {
-    TMemoryStream in(container);
-    TMemoryStream out;
-    Tlzrw1 codec;
-    codec.UseStream = true;
-    codec.InputStream = &in;
-    codec.OutputStream = &out;
+    Bytes out;
     try {
-        codec.Decompress();
+        DecompressBytes(container, out);
     } catch (...) {
         if (partial != nullptr) {
-            *partial = out.Bytes();
+            *partial = out;
         }
         throw;
     }
-    return out.Bytes();
+    return out;
 }
 
 // The message of the ELzrw1Exception that unpacking raises, or "" when it succeeds.

@@ -29,27 +29,14 @@ void WriteOutput(const std::string& path, const std::vector<std::uint8_t>& bytes
 }
 
 std::vector<std::uint8_t> Pack(const std::vector<std::uint8_t>& payload, TCompressMode mode) {
-    TMemoryStream in(payload);
-    TMemoryStream out;
-    Tlzrw1 codec;
-    codec.UseStream = true;
-    codec.CompressMode = mode;
-    codec.InputStream = &in;
-    codec.OutputStream = &out;
-    codec.Compress();
-    return out.Bytes();
+    return CompressBytes(payload, mode);
 }
 
 // Throws the component's exception when the container is damaged.
 std::vector<std::uint8_t> Unpack(const std::vector<std::uint8_t>& container) {
-    TMemoryStream in(container);
-    TMemoryStream out;
-    Tlzrw1 codec;
-    codec.UseStream = true;
-    codec.InputStream = &in;
-    codec.OutputStream = &out;
-    codec.Decompress();
-    return out.Bytes();
+    std::vector<std::uint8_t> payload;
+    DecompressBytes(container, payload);
+    return payload;
 }
 
 int RunPack(const std::vector<std::string>& args) {
