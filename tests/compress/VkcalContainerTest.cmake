@@ -4,28 +4,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-function(vkcal expected_status)
-    execute_process(COMMAND ${VKCAL} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
-                    ERROR_VARIABLE err)
-    if(NOT status EQUAL expected_status)
-        message(FATAL_ERROR "vkcal ${ARGN}: exit status ${status}, not ${expected_status}\n${out}${err}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-    set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_same a b)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${a} ${b} RESULT_VARIABLE differ)
-    if(differ)
-        message(FATAL_ERROR "${a} and ${b} differ")
-    endif()
-endfunction()
-
-function(expect_match text regex)
-    if(NOT "${text}" MATCHES "${regex}")
-        message(FATAL_ERROR "expected to match '${regex}':\n${text}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/VkcalCli.cmake)
 
 # Round trips of a text file and of a binary file through both codecs.
 set(text "${WORK}/plain text é.txt")

@@ -4,21 +4,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-function(vkcal expected_status)
-    execute_process(COMMAND ${VKCAL} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
-                    ERROR_VARIABLE err)
-    if(NOT status EQUAL expected_status)
-        message(FATAL_ERROR "vkcal ${ARGN}: exit status ${status}, not ${expected_status}\n${out}${err}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-    set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_match text regex)
-    if(NOT "${text}" MATCHES "${regex}")
-        message(FATAL_ERROR "expected to match '${regex}':\n${text}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/VkcalCli.cmake)
 
 vkcal(0 info ${FIXTURES}/Hoops.vks)
 expect_match("${out}" "\nfile: schedule\nkind: two-name\ndescription: Hoops 2026-27\nnames file: Hoops.vkn\nnames count: 7\ntags: Home, Away, TV, Radio, Cup, Holiday\nentries: 7\nfirst year: 2026\nlast year: 2026\n$")

@@ -1,34 +1,15 @@
 # vkcal month through the program itself, in English:
 #   cmake -DVKCAL=... -DWORK=<scratch folder> -DFIXTURES=<tests/fixtures> -P VkcalMonthCli.cmake
 
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/Schedules)
-foreach(name Hoops.vks Hoops.vkn Calls.vks Events.vks)
-    file(COPY ${FIXTURES}/${name} DESTINATION ${WORK}/Schedules)
-endforeach()
-
-function(month expected_status)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
-                            ${VKCAL} --data ${WORK} ${ARGN}
-                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL expected_status)
-        message(FATAL_ERROR "vkcal ${ARGN}: exit status ${status}, not ${expected_status}\n${out}${err}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-    set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_text actual expected)
-    if(NOT actual STREQUAL expected)
-        message(FATAL_ERROR "expected:\n${expected}\ngot:\n${actual}")
-    endif()
-endfunction()
+set(VKCAL_RUN ${CMAKE_COMMAND} -E env LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 ${VKCAL} --data ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/../support/VkcalCli.cmake)
+data_folder_with_samples()
 
 set(days "Sun\tMon\tTue\tWed\tThu\tFri\tSat\n")
 
 # Two named schedules: games, a weekly Sunday game from the 15th, calls with a weekly Friday
 # call from the 6th; the inactive game of the 12th is left out.
-month(0 --show Hoops.vks --show Calls.vks month 2026-11)
+vkcal(0 --show Hoops.vks --show Calls.vks month 2026-11)
 expect_text("${out}" "November 2026\n${days}\
 1\t2*\t3*\t4*\t5\t6*\t7\n\
 8\t9\t10*\t11\t12\t13*\t14\n\
@@ -39,7 +20,7 @@ expect_text("${out}" "November 2026\n${days}\
 expect_text("${err}" "")
 
 # No preferences file: the default schedule. May 2027 starts on a Saturday.
-month(0 month 2027-05)
+vkcal(0 month 2027-05)
 expect_text("${out}" "May 2027\n${days}\
 \t\t\t\t\t\t1*\n\
 2\t3\t4\t5\t6\t7\t8\n\
@@ -48,14 +29,14 @@ expect_text("${out}" "May 2027\n${days}\
 23\t24\t25\t26\t27\t28\t29\n\
 30\t31\t\t\t\t\t\n")
 # Nothing before the default schedule's first year.
-month(0 month 1949-01)
+vkcal(0 month 1949-01)
 if(out MATCHES "\\*")
     message(FATAL_ERROR "a day of January 1949 is marked:\n${out}")
 endif()
 
 # The shown schedules of the preferences; the missing one is reported and left out.
 file(WRITE ${WORK}/VelmrCal.cfg "[Master Schedule]\nCount=2\nFile1=Missing.vks\nFile2=Events.vks\n")
-month(0 month 2010-03)
+vkcal(0 month 2010-03)
 expect_text("${out}" "March 2010\n${days}\
 \t1\t2\t3*\t4*\t5\t6\n\
 7\t8\t9\t10*\t11\t12\t13\n\
@@ -67,6 +48,6 @@ if(NOT err MATCHES "Missing.vks")
     message(FATAL_ERROR "no error about Missing.vks:\n${err}")
 endif()
 
-month(1 month 2026-13)
-month(1 month 10000-01)
-month(1 month)
+vkcal(1 month 2026-13)
+vkcal(1 month 10000-01)
+vkcal(1 month)

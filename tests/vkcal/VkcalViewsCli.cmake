@@ -1,28 +1,9 @@
 # vkcal list and vkcal week through the program itself, in English:
 #   cmake -DVKCAL=... -DWORK=<scratch folder> -DFIXTURES=<tests/fixtures> -P VkcalViewsCli.cmake
 
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/Schedules)
-foreach(name Hoops.vks Hoops.vkn Calls.vks Events.vks)
-    file(COPY ${FIXTURES}/${name} DESTINATION ${WORK}/Schedules)
-endforeach()
-
-function(vkcal expected_status)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
-                            ${VKCAL} --data ${WORK} ${ARGN}
-                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT status EQUAL expected_status)
-        message(FATAL_ERROR "vkcal ${ARGN}: exit status ${status}, not ${expected_status}\n${out}${err}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-    set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_text actual expected)
-    if(NOT actual STREQUAL expected)
-        message(FATAL_ERROR "expected:\n${expected}\ngot:\n${actual}")
-    endif()
-endfunction()
+set(VKCAL_RUN ${CMAKE_COMMAND} -E env LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 ${VKCAL} --data ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/../support/VkcalCli.cmake)
+data_folder_with_samples()
 
 # Both named schedules: one row per active entry in master order, the date on a day's first row
 # only, the weekly and yearly entries once with their repeat, the blank row last.
