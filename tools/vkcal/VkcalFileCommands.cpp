@@ -59,7 +59,7 @@ bool DescribeFile(const std::vector<std::uint8_t>& bytes, std::ostream& out) {
 }
 
 const std::string JsonHelp =
-    std::string("print a schedule or names file as JSON\n\n") + VkcalJsonHelp + "\n";
+    std::string("print a schedule or names file as JSON\n\n") + VkcalJsonHelp;
 
 const VkcalRegistration dump{{"dump", "FILE", JsonHelp, RunDump}};
 const VkcalRegistration create{

@@ -86,11 +86,21 @@ void PrintHelp(std::ostream& out) {
            "  --help       show this help\n"
            "\n"
            "commands:\n";
+    // A command's first help line goes into the list; any further lines, its details, after it.
+    std::string details;
     for (const VkcalCommand* c : SortedCommands()) {
         const std::string usage = c->Word + " " + c->Arguments;
+        const std::size_t lineEnd = c->Help.find('\n');
         out << "  " << usage << std::string(usage.size() < 30 ? 30 - usage.size() : 1, ' ')
-            << c->Help << "\n";
+            << c->Help.substr(0, lineEnd) << "\n";
+        if (lineEnd != std::string::npos) {
+            details += c->Help.substr(lineEnd + 1);
+            if (details.back() != '\n') {
+                details += '\n';
+            }
+        }
     }
+    out << details;
     out << "\n"
            "File names are UTF-8. Files are written to a temporary file beside the target and\n"
            "renamed into place, so a failure leaves an existing target as it was.\n"
@@ -99,6 +109,9 @@ void PrintHelp(std::ostream& out) {
            "  method: LZH | LZRW1/KH      the codec of the container\n"
            "  stored size: N             bytes of the file, header included\n"
            "  original size: N           bytes of the payload, as the header states\n"
+           "then, for a schedule file: file: schedule, kind, description, names file, names\n"
+           "count, tags, entries, first year, last year; for a names file: file: names,\n"
+           "description, names, next name ID.\n"
            "\n"
            "month prints, tab-separated in the system locale's texts, the month's name and year,\n"
            "the seven short day names from Sunday, then six week rows of seven cells: empty, the\n"
