@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 
+#include "BenchSchedules.h"
 #include "model/CompressStream.h"
 #include "model/DayCount.h"
 #include "model/FileBytes.h"
@@ -28,7 +29,6 @@ constexpr int kFiles = 10;
 constexpr int kEntries = 10000;
 constexpr int kFirstYear = 2020;
 constexpr int kYears = 10;
-constexpr int kTeams = 30;
 
 // Ten files in a temporary schedules folder: two-name, one-name and no-name schedules over ten
 // years, with untimed entries and shared texts so that entries tie and the collation is needed.
@@ -39,59 +39,15 @@ class tBenchFiles {
         fs::create_directories(folder_);
         SchedulesFolder = folder_.string() + "/";
 
-        std::vector<tNameRow> rows;
-        for (int i = 1; i <= kTeams; ++i) {
-            rows.push_back({i, "Place " + std::to_string(i), "Team " + std::to_string(i),
-                            "Place Team " + std::to_string(i)});
-        }
-        // Rows not in ID order, as after sorting in the names editor.
-        std::shuffle(rows.begin(), rows.end(), std::mt19937(7));
-        WriteNamesFile(SchedulesFolder + "Bench.vkn", "Bench teams", rows, kTeams + 1);
-
-        const std::vector<std::string> texts = {"Practice", "practice", "Meeting",  "Concert",
-                                                "Rent due", "Caf\xE9",  "Birthday", "Review",
-                                                "Call",     "Lunch",    "Dinner",   "Game night"};
+        WriteBenchNamesFile(SchedulesFolder + "Bench.vkn", true);
         std::mt19937 random(20261212);
-        const std::int32_t firstDay = EncodeDay(kFirstYear, 1, 1);
-        const std::int32_t days = EncodeDay(kFirstYear + kYears - 1, 12, 31) - firstDay + 1;
         const std::int32_t kinds[3] = {skTwoName, skOneName, skNoName};
         for (int f = 0; f < kFiles; ++f) {
-            tSchedule schedule;
-            schedule.Kind = kinds[f % 3];
+            tSchedule schedule =
+                MakeBenchSchedule(kinds[f % 3], kEntries, kFirstYear, kYears, random);
             schedule.Description = "Bench " + std::to_string(f);
-            schedule.NamesFilename = schedule.Kind == skNoName ? "NamesFilename" : "Bench.vkn";
-            for (int t = 0; t < 6; ++t) {
-                schedule.Tags[static_cast<std::size_t>(t)] = "Tag " + std::to_string(t + 1);
-            }
-            for (int e = 0; e < kEntries; ++e) {
-                auto game = std::make_unique<tGameRec>();
-                const std::int32_t day = firstDay + static_cast<std::int32_t>(random() % days);
-                const bool untimed = random() % 3 == 0;
-                game->DateTime = untimed ? day
-                                         : ComposeDateTime(day, 8 + static_cast<int>(random() % 12),
-                                                           static_cast<int>(random() % 2) * 30);
-                const std::uint32_t repeatPick = random() % 100;
-                const std::uint32_t repeat = repeatPick < 2   ? gfWeekly
-                                             : repeatPick < 4 ? gfMonthly
-                                             : repeatPick < 6 ? gfYearly
-                                                              : gfOnce;
-                game->Flags = static_cast<std::uint32_t>(schedule.Kind) | repeat |
-                              RepeatKey(repeat, game->DateTime) | (untimed ? gfNoTime : 0u) |
-                              (random() % 4 == 0 ? gfTag1 : 0u);
-                if (schedule.Kind != skNoName) {
-                    game->Name1ID = 1 + static_cast<std::int32_t>(random() % kTeams);
-                }
-                if (schedule.Kind == skTwoName) {
-                    game->Name2ID = 1 + static_cast<std::int32_t>(random() % kTeams);
-                } else {
-                    game->EventText = texts[random() % texts.size()];
-                }
-                schedule.Games.push_back(std::move(game));
-            }
-            std::sort(schedule.Games.begin(), schedule.Games.end(),
-                      [](const auto& a, const auto& b) { return a->DateTime < b->DateTime; });
             const std::string name = "Bench" + std::to_string(f) + ".vks";
-            WriteSchedule(schedule, kTeams, SchedulesFolder + name, NoProgress());
+            WriteSchedule(schedule, kBenchTeams, SchedulesFolder + name, NoProgress());
             names_.push_back(name);
         }
     }

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <random>
 
+#include "BenchSchedules.h"
 #include "model/CopyText.h"
 #include "model/DayCount.h"
 #include "model/EnglishLocaleTexts.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int kEntries = 100000;
 constexpr int kFirstYear = 2020;
 constexpr int kYears = 10;
-constexpr int kTeams = 30;
 
 const tEnglishLocaleTexts kEnglish;
 
@@ -55,45 +55,11 @@ class tBenchData {
         DataFolder = data_.string() + "/";
         SchedulesFolder = DataFolder + "Schedules/";
 
-        std::vector<tNameRow> rows;
-        for (int i = 1; i <= kTeams; ++i) {
-            rows.push_back({i, "Place " + std::to_string(i), "Team " + std::to_string(i),
-                            "Place Team " + std::to_string(i)});
-        }
-        WriteNamesFile(SchedulesFolder + "Bench.vkn", "Bench teams", rows, kTeams + 1);
-
+        WriteBenchNamesFile(SchedulesFolder + "Bench.vkn", false);
         std::mt19937 random(20261212);
-        const std::int32_t firstDay = EncodeDay(kFirstYear, 1, 1);
-        const std::int32_t days = EncodeDay(kFirstYear + kYears - 1, 12, 31) - firstDay + 1;
-        tSchedule schedule;
-        schedule.Kind = skTwoName;
+        tSchedule schedule = MakeBenchSchedule(skTwoName, kEntries, kFirstYear, kYears, random);
         schedule.Description = "Bench";
-        schedule.NamesFilename = "Bench.vkn";
-        for (int t = 0; t < 6; ++t) {
-            schedule.Tags[static_cast<std::size_t>(t)] = "Tag " + std::to_string(t + 1);
-        }
-        for (int e = 0; e < kEntries; ++e) {
-            auto game = std::make_unique<tGameRec>();
-            const std::int32_t day = firstDay + static_cast<std::int32_t>(random() % days);
-            const bool untimed = random() % 3 == 0;
-            game->DateTime = untimed ? day
-                                     : ComposeDateTime(day, 8 + static_cast<int>(random() % 12),
-                                                       static_cast<int>(random() % 2) * 30);
-            const std::uint32_t pick = random() % 100;
-            const std::uint32_t repeat = pick < 2   ? gfWeekly
-                                         : pick < 4 ? gfMonthly
-                                         : pick < 6 ? gfYearly
-                                                    : gfOnce;
-            game->Flags = static_cast<std::uint32_t>(skTwoName) | repeat |
-                          RepeatKey(repeat, game->DateTime) | (untimed ? gfNoTime : 0u) |
-                          (random() % 4 == 0 ? gfTag1 : 0u);
-            game->Name1ID = 1 + static_cast<std::int32_t>(random() % kTeams);
-            game->Name2ID = 1 + static_cast<std::int32_t>(random() % kTeams);
-            schedule.Games.push_back(std::move(game));
-        }
-        std::sort(schedule.Games.begin(), schedule.Games.end(),
-                  [](const auto& a, const auto& b) { return a->DateTime < b->DateTime; });
-        WriteSchedule(schedule, kTeams, SchedulesFolder + "Bench.vks", NoProgress());
+        WriteSchedule(schedule, kBenchTeams, SchedulesFolder + "Bench.vks", NoProgress());
 
         std::vector<std::string> shown = {"Bench.vks"};
         LoadShownSchedules(shown, master_, tables_, NoProgress(), false, kEnglish);
