@@ -8,18 +8,9 @@
 
 #include "model/CompressStream.h"
 #include "model/MemStream.h"
-#include "model/Prompts.h"
 #include "model/ScheduleFile.h"
 
-namespace {
-class SilentPrompts : public Prompts {
-  public:
-    void ShowError(int, const std::string&, bool) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    void ShowInformation(const std::string&) override {}
-    void RequestHelp(int) override {}
-};
-}  // namespace
+#include "SilentPrompts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static SilentPrompts silent;
