@@ -4,7 +4,7 @@
 #include "mainwin/SelectSchedules.h"
 #include "mainwin/TLocationsDlg.h"
 #include "mainwin/TVelmarCalendarForm.h"
-#include "mainwin/tVelmarCalendar.h"
+#include "widgets/tVelmarCalendar.h"
 #include "widgets/ModalRunner.h"
 
 void TVelmarCalendarForm::ConnectFileCommands() {

@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "mainwin/PrefLook.h"
-#include "mainwin/TListGrid.h"
+#include "widgets/PrefLook.h"
+#include "widgets/TListGrid.h"
 #include "mainwin/TScheduleView.h"
 #include "mainwin/TVelmarCalendarForm.h"
-#include "mainwin/tVelmarCalendar.h"
+#include "widgets/tVelmarCalendar.h"
 #include "model/EntryOrder.h"
 #include "model/Records.h"
 #include "platform/TextCodec.h"

@@ -7,8 +7,8 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "mainwin/TListGrid.h"
-#include "mainwin/TListGridModel.h"
+#include "widgets/TListGrid.h"
+#include "widgets/TListGridModel.h"
 #include "mainwin/TVelmarCalendarForm.h"
 #include "model/CopyText.h"
 #include "model/Errors.h"

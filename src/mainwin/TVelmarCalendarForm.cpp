@@ -23,10 +23,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "mainwin/PrefLook.h"
-#include "mainwin/TListGrid.h"
+#include "widgets/PrefLook.h"
+#include "widgets/TListGrid.h"
 #include "mainwin/TLocationsDlg.h"
-#include "mainwin/tVelmarCalendar.h"
+#include "widgets/tVelmarCalendar.h"
 #include "model/Cp1252.h"
 #include "model/DayTables.h"
 #include "model/EntryOrder.h"

@@ -3,9 +3,9 @@
 #include <QFrame>
 #include <QVBoxLayout>
 
-#include "mainwin/TListGrid.h"
+#include "widgets/TListGrid.h"
 #include "mainwin/TVelmarCalendarForm.h"
-#include "mainwin/tVelmarCalendar.h"
+#include "widgets/tVelmarCalendar.h"
 #include "model/CopyText.h"
 #include "model/WeekRows.h"
 #include "prefs/PrefsRec.h"

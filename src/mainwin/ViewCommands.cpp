@@ -9,11 +9,11 @@
 #include <QToolButton>
 
 #include "mainwin/TFindDlg.h"
-#include "mainwin/TListGrid.h"
+#include "widgets/TListGrid.h"
 #include "mainwin/TScheduleView.h"
 #include "mainwin/TVelmarCalendarForm.h"
 #include "mainwin/TWeekView.h"
-#include "mainwin/tVelmarCalendar.h"
+#include "widgets/tVelmarCalendar.h"
 #include "model/Errors.h"
 #include "model/WeekRows.h"
 #include "prefs/PrefsRec.h"

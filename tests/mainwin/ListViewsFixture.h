@@ -16,7 +16,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
-#include "mainwin/TListGrid.h"
+#include "widgets/TListGrid.h"
 #include "mainwin/TScheduleView.h"
 #include "model/DayText.h"
 #include "model/LocaleTexts.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "mainwin/TVelmarCalendarForm.h"
-#include "mainwin/tVelmarCalendar.h"
+#include "widgets/tVelmarCalendar.h"
 #include "model/Clock.h"
 #include "model/DayCount.h"
 #include "model/Folders.h"

@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "WidgetPromptsFixture.h"
-#include "mainwin/PrefLook.h"
-#include "mainwin/TListGrid.h"
+#include "widgets/PrefLook.h"
+#include "widgets/TListGrid.h"
 #include "model/Records.h"
 #include "prefs/PrefsRec.h"
 

@@ -11,7 +11,7 @@
 
 #include "ListViewsFixture.h"
 #include "mainwin/TFindDlg.h"
-#include "mainwin/TListGridModel.h"
+#include "widgets/TListGridModel.h"
 
 using Cells = std::vector<std::string>;
 

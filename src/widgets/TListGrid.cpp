@@ -1,13 +1,13 @@
-#include "mainwin/TListGrid.h"
+#include "widgets/TListGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "mainwin/PrefLook.h"
-#include "mainwin/TGridCellDelegate.h"
-#include "mainwin/TListGridModel.h"
+#include "widgets/PrefLook.h"
+#include "widgets/TGridCellDelegate.h"
+#include "widgets/TListGridModel.h"
 #include "prefs/PrefsRec.h"
 
 TListGrid::TListGrid(const char* name, QWidget* parent)

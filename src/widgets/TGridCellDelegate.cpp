@@ -1,4 +1,4 @@
-#include "mainwin/TGridCellDelegate.h"
+#include "widgets/TGridCellDelegate.h"
 
 #include <QPainter>
 

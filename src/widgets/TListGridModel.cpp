@@ -1,4 +1,4 @@
-#include "mainwin/TListGridModel.h"
+#include "widgets/TListGridModel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "mainwin/PrefLook.h"
+#include "widgets/PrefLook.h"
 
 #include <QApplication>
 #include <QPalette>

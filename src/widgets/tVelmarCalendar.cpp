@@ -1,4 +1,4 @@
-#include "mainwin/tVelmarCalendar.h"
+#include "widgets/tVelmarCalendar.h"
 
 #include <QEvent>
 #include <QKeyEvent>
