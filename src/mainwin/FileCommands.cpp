@@ -4,8 +4,8 @@
 #include "mainwin/SelectSchedules.h"
 #include "mainwin/TLocationsDlg.h"
 #include "mainwin/TVelmarCalendarForm.h"
-#include "widgets/tVelmarCalendar.h"
 #include "widgets/ModalRunner.h"
+#include "widgets/tVelmarCalendar.h"
 
 void TVelmarCalendarForm::ConnectFileCommands() {
     for (const char* name : {"smFileAddScheds", "PopFileAddSchedules"}) {

@@ -10,16 +10,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "widgets/PrefLook.h"
-#include "widgets/TListGrid.h"
 #include "mainwin/TScheduleView.h"
 #include "mainwin/TVelmarCalendarForm.h"
-#include "widgets/tVelmarCalendar.h"
 #include "model/EntryOrder.h"
 #include "model/Records.h"
 #include "platform/TextCodec.h"
 #include "prefs/PrefsRec.h"
+#include "widgets/PrefLook.h"
+#include "widgets/TListGrid.h"
 #include "widgets/WidgetPrompts.h"
+#include "widgets/tVelmarCalendar.h"
 
 namespace {
 

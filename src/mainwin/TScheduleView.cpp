@@ -7,8 +7,6 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "widgets/TListGrid.h"
-#include "widgets/TListGridModel.h"
 #include "mainwin/TVelmarCalendarForm.h"
 #include "model/CopyText.h"
 #include "model/Errors.h"
@@ -16,6 +14,8 @@
 #include "model/ScheduleFilter.h"
 #include "model/ScheduleListRows.h"
 #include "prefs/PrefsRec.h"
+#include "widgets/TListGrid.h"
+#include "widgets/TListGridModel.h"
 
 namespace {
 

@@ -23,10 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "widgets/PrefLook.h"
-#include "widgets/TListGrid.h"
 #include "mainwin/TLocationsDlg.h"
-#include "widgets/tVelmarCalendar.h"
 #include "model/Cp1252.h"
 #include "model/DayTables.h"
 #include "model/EntryOrder.h"
@@ -40,7 +37,10 @@
 #include "platform/HelpViewer.h"
 #include "platform/QtLocaleTexts.h"
 #include "prefs/PrefsFile.h"
+#include "widgets/PrefLook.h"
 #include "widgets/TAboutBox.h"
+#include "widgets/TListGrid.h"
+#include "widgets/tVelmarCalendar.h"
 
 const char* const TVelmarCalendarForm::WebSiteAddress = "https://velmar.example/calendar";
 

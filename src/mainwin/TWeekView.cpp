@@ -3,12 +3,12 @@
 #include <QFrame>
 #include <QVBoxLayout>
 
-#include "widgets/TListGrid.h"
 #include "mainwin/TVelmarCalendarForm.h"
-#include "widgets/tVelmarCalendar.h"
 #include "model/CopyText.h"
 #include "model/WeekRows.h"
 #include "prefs/PrefsRec.h"
+#include "widgets/TListGrid.h"
+#include "widgets/tVelmarCalendar.h"
 
 TWeekView::TWeekView(TVelmarCalendarForm& form, QFrame* panel) : QObject(panel), Form(form) {
     auto* layout = static_cast<QVBoxLayout*>(panel->layout());

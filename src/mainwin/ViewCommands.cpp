@@ -9,14 +9,14 @@
 #include <QToolButton>
 
 #include "mainwin/TFindDlg.h"
-#include "widgets/TListGrid.h"
 #include "mainwin/TScheduleView.h"
 #include "mainwin/TVelmarCalendarForm.h"
 #include "mainwin/TWeekView.h"
-#include "widgets/tVelmarCalendar.h"
 #include "model/Errors.h"
 #include "model/WeekRows.h"
 #include "prefs/PrefsRec.h"
+#include "widgets/TListGrid.h"
+#include "widgets/tVelmarCalendar.h"
 
 void TVelmarCalendarForm::BuildViews() {
     ScheduleViewPart = new TScheduleView(*this, SchedulePanel);

@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "prefs/PrefsRec.h"
 #include "widgets/PrefLook.h"
 #include "widgets/TGridCellDelegate.h"
 #include "widgets/TListGridModel.h"
-#include "prefs/PrefsRec.h"
 
 TListGrid::TListGrid(const char* name, QWidget* parent)
     : QTableView(parent), FModel(new TListGridModel(this)) {

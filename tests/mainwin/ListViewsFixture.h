@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
-#include "widgets/TListGrid.h"
 #include "mainwin/TScheduleView.h"
 #include "model/DayText.h"
 #include "model/LocaleTexts.h"
@@ -24,6 +23,7 @@
 #include "model/Progress.h"
 #include "model/ScheduleFile.h"
 #include "prefs/PrefsRec.h"
+#include "widgets/TListGrid.h"
 
 class ListViewsTest : public MainWindowTest {
   protected:

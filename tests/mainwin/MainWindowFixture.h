@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "mainwin/TVelmarCalendarForm.h"
-#include "widgets/tVelmarCalendar.h"
 #include "model/Clock.h"
 #include "model/DayCount.h"
 #include "model/Folders.h"
 #include "support/RecordingPrompts.h"
+#include "widgets/tVelmarCalendar.h"
 
 class MainWindowTest : public ::testing::Test {
   protected:

@@ -13,10 +13,10 @@
 #include <algorithm>
 
 #include "WidgetPromptsFixture.h"
-#include "widgets/PrefLook.h"
-#include "widgets/TListGrid.h"
 #include "model/Records.h"
 #include "prefs/PrefsRec.h"
+#include "widgets/PrefLook.h"
+#include "widgets/TListGrid.h"
 
 namespace {
 
