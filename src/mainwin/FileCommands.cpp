@@ -23,7 +23,7 @@ void TVelmarCalendarForm::smFileAddRemoveSchedsClick() {
     hooks.Reload = [this] { LoadShownSchedules(true); };
     hooks.Repaint = [this] {
         if (VisibleView() == tViewKind::Calendar) {
-            VelmarCalendar->update();
+            velmarCalendar_->update();
         }
         RefreshWeekIfVisible();
     };
@@ -31,5 +31,5 @@ void TVelmarCalendarForm::smFileAddRemoveSchedsClick() {
 }
 
 void TVelmarCalendarForm::smFileLocationsClick() {
-    RunModal(*LocationsDlg);
+    RunModal(*locationsDlg_);
 }

@@ -32,20 +32,20 @@ bool IsWithin(const QObject* object, const QObject* owner) {
 }  // namespace
 
 void TVelmarCalendarForm::InstallHelp() {
-    FHelpPrompts = WidgetPrompts::Installed();
-    if (FHelpPrompts != nullptr) {
-        FPreviousHelpHandler = FHelpPrompts->HelpHandler();
-        FHelpPrompts->SetHelpHandler([](int context) { HandleHelpRequest(context); });
+    helpPrompts_ = WidgetPrompts::Installed();
+    if (helpPrompts_ != nullptr) {
+        previousHelpHandler_ = helpPrompts_->HelpHandler();
+        helpPrompts_->SetHelpHandler([](int context) { HandleHelpRequest(context); });
     }
     // A missing book is reported now (-47 with its path) and again at every request.
     LoadHtmlHelp();
 }
 
 void TVelmarCalendarForm::RemoveHelp() {
-    if (FHelpPrompts != nullptr && WidgetPrompts::Installed() == FHelpPrompts) {
-        FHelpPrompts->SetHelpHandler(FPreviousHelpHandler);
+    if (helpPrompts_ != nullptr && WidgetPrompts::Installed() == helpPrompts_) {
+        helpPrompts_->SetHelpHandler(previousHelpHandler_);
     }
-    FHelpPrompts = nullptr;
+    helpPrompts_ = nullptr;
     UnloadHtmlHelp();
 }
 
@@ -56,8 +56,8 @@ void TVelmarCalendarForm::ConnectHelpCommands() {
     connect(Item("smHelpOnCalHelp"), &QAction::triggered, this, [] { ShowHelpOnHelp(); });
     connect(Item("PopHelpHelp"), &QAction::triggered, this, &TVelmarCalendarForm::PopHelpHelpClick);
     // Choosing a month or a year has a topic of its own.
-    MonthsPopupMenu->setProperty("HelpContext", 434);
-    YearPopupPanel->setProperty("HelpContext", 434);
+    monthsPopupMenu_->setProperty("HelpContext", 434);
+    yearPopupPanel_->setProperty("HelpContext", 434);
 }
 
 void TVelmarCalendarForm::PopHelpHelpClick() {
@@ -73,7 +73,7 @@ bool TVelmarCalendarForm::HelpKeyPress(QWidget* receiver, const QKeyEvent& key) 
         return false;
     }
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        if (IsWithin(menu, MainPopupMenu)) {
+        if (IsWithin(menu, mainPopupMenu_)) {
             PopHelpHelpClick();
             return true;
         }

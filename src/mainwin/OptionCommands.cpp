@@ -150,14 +150,14 @@ void TVelmarCalendarForm::smOptionsFontClick() {
     tPrefsRec& prefs = Prefs();
     const tViewKind view = VisibleView();
     if (view == tViewKind::Calendar) {
-        QFont font = VelmarCalendar->CalendarFont();
-        QColor colour = VelmarCalendar->FontColor();
+        QFont font = velmarCalendar_->CalendarFont();
+        QColor colour = velmarCalendar_->FontColor();
         if (!prompts->ChooseFont(font, colour)) {
             return;
         }
         StoreFont(prefs.CalendarViewPrefs, font, colour);
-        VelmarCalendar->SetCalendarFont(font, colour);
-        VelmarCalendar->update();
+        velmarCalendar_->SetCalendarFont(font, colour);
+        velmarCalendar_->update();
         return;
     }
     TListGrid* grid = view == tViewKind::Schedule ? ScheduleGrid() : ViewWeekGrid();
@@ -187,25 +187,25 @@ void TVelmarCalendarForm::smOptionsFontClick() {
 
 void TVelmarCalendarForm::smOptionsCalColorHighlightClick() {
     WidgetPrompts* prompts = WidgetPrompts::Installed();
-    QColor colour = VelmarCalendar->HighlightColor();
+    QColor colour = velmarCalendar_->HighlightColor();
     if (prompts == nullptr || !prompts->ChooseColour(colour)) {
         return;
     }
     Prefs().CalendarViewPrefs.HighlightColor = PrefFromColor(colour);
-    VelmarCalendar->SetHighlightColor(colour);
-    VelmarCalendar->update();
+    velmarCalendar_->SetHighlightColor(colour);
+    velmarCalendar_->update();
 }
 
 void TVelmarCalendarForm::smOptionsCalColorBackgroundClick() {
     WidgetPrompts* prompts = WidgetPrompts::Installed();
-    QColor colour = VelmarCalendar->CellColor();
+    QColor colour = velmarCalendar_->CellColor();
     if (prompts == nullptr || !prompts->ChooseColour(colour)) {
         return;
     }
     Prefs().CalendarViewPrefs.BackgroundColor = PrefFromColor(colour);
-    VelmarCalendar->SetCellColor(colour);
-    VelmarCalendar->SetHeaderColor(colour);
-    VelmarCalendar->update();
+    velmarCalendar_->SetCellColor(colour);
+    velmarCalendar_->SetHeaderColor(colour);
+    velmarCalendar_->update();
 }
 
 // The option commands act on the settings of the visible view.
@@ -215,9 +215,9 @@ void TVelmarCalendarForm::smOptionsToolbarClick() {
     switch (VisibleView()) {
         case tViewKind::Calendar:
             on = prefs.CalendarViewPrefs.Toolbar = !prefs.CalendarViewPrefs.Toolbar;
-            CalToolbarPanel->setVisible(on);
-            PrevWeekSBtn->setVisible(false);
-            NextWeekSBtn->setVisible(false);
+            calToolbarPanel_->setVisible(on);
+            prevWeekSBtn_->setVisible(false);
+            nextWeekSBtn_->setVisible(false);
             break;
         case tViewKind::Schedule:
             on = prefs.ScheduleViewPrefs.Toolbar = !prefs.ScheduleViewPrefs.Toolbar;
@@ -226,9 +226,9 @@ void TVelmarCalendarForm::smOptionsToolbarClick() {
         case tViewKind::Week:
             // The week view shares the calendar's toolbar and adds its 7-day buttons to it.
             on = prefs.WeekViewPrefs.Toolbar = !prefs.WeekViewPrefs.Toolbar;
-            CalToolbarPanel->setVisible(on);
-            PrevWeekSBtn->setVisible(on);
-            NextWeekSBtn->setVisible(on);
+            calToolbarPanel_->setVisible(on);
+            prevWeekSBtn_->setVisible(on);
+            nextWeekSBtn_->setVisible(on);
             break;
     }
     CheckPair(Item("smOptionsToolbar"), Item("PopToolbar"), on);
@@ -244,7 +244,7 @@ void TVelmarCalendarForm::smOptionsMainMenuClick() {
     }
     *menu = !*menu;
     CheckPair(Item("smOptionsMainMenu"), Item("PopMainMenu"), *menu);
-    MainMenu->setVisible(*menu);
+    mainMenu_->setVisible(*menu);
 }
 
 void TVelmarCalendarForm::smOptionsHintsClick() {
@@ -315,7 +315,7 @@ void TVelmarCalendarForm::ViewMenuShow() {
 
 void TVelmarCalendarForm::PopupMenuShow() {
     const tViewKind view = VisibleView();
-    const bool noTopMenu = MainMenu->isHidden();
+    const bool noTopMenu = mainMenu_->isHidden();
     for (const char* name : {"PopFile", "PopEdit", "PopHelp", "PopFileDividingLine"}) {
         Item(name)->setVisible(noTopMenu);
     }

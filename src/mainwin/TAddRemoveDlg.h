@@ -20,10 +20,10 @@ class TAddRemoveDlg : public TListChoiceDlg {
     int RowFileIndex(int row) const;
     bool IsRowChecked(int row) const;
 
-    QListWidget* const ARCheckListBox = ChoiceList;
-    QPushButton* const OkBtn = OkButton;
-    QPushButton* const CancelBtn = CancelButton;
-    QPushButton* const HelpBtn = HelpButton;
+    QListWidget* const ARCheckListBox = choiceList_;
+    QPushButton* const OkBtn = okButton_;
+    QPushButton* const CancelBtn = cancelButton_;
+    QPushButton* const HelpBtn = helpButton_;
 
   protected:
     int HelpTopic() const override { return HelpContext; }

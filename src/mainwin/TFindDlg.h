@@ -15,18 +15,18 @@ class TFindDlg : public QDialog {
 
     QString FindText() const;
     bool MatchCase() const;
-    QLineEdit* FindEdit() const { return FFindEdit; }
-    QCheckBox* MatchCaseCheck() const { return FMatchCase; }
-    QPushButton* FindNextButton() const { return FFindNext; }
-    QPushButton* CloseButton() const { return FClose; }
+    QLineEdit* FindEdit() const { return findEdit_; }
+    QCheckBox* MatchCaseCheck() const { return matchCase_; }
+    QPushButton* FindNextButton() const { return findNext_; }
+    QPushButton* CloseButton() const { return close_; }
 
   signals:
     // Each press of "Find Next".
     void Find();
 
   private:
-    QLineEdit* FFindEdit;
-    QCheckBox* FMatchCase;
-    QPushButton* FFindNext;
-    QPushButton* FClose;
+    QLineEdit* findEdit_;
+    QCheckBox* matchCase_;
+    QPushButton* findNext_;
+    QPushButton* close_;
 };

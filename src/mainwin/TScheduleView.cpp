@@ -29,121 +29,121 @@ void FillBox(QComboBox* box, const std::vector<std::string>& items) {
 }  // namespace
 
 TScheduleView::TScheduleView(TVelmarCalendarForm& form, QFrame* panel)
-    : QObject(panel), Form(form), Panel(panel) {
+    : QObject(panel), form_(form), panel_(panel) {
     auto* layout = static_cast<QVBoxLayout*>(panel->layout());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    ScheduleToolbar = new QFrame(panel);
-    ScheduleToolbar->setObjectName("ScheduleToolbar");
-    ScheduleToolbar->setFixedHeight(28);
-    auto* tools = new QHBoxLayout(ScheduleToolbar);
+    scheduleToolbar_ = new QFrame(panel);
+    scheduleToolbar_->setObjectName("ScheduleToolbar");
+    scheduleToolbar_->setFixedHeight(28);
+    auto* tools = new QHBoxLayout(scheduleToolbar_);
     tools->setContentsMargins(4, 2, 4, 2);
     tools->setSpacing(6);
-    ScheduleTypeCB = new QComboBox(ScheduleToolbar);
-    ScheduleTypeCB->setObjectName("ScheduleTypeCB");
-    ScheduleTypeCB->setToolTip("Choose All or Specific Schedule");
-    ScheduleTypeCB->setMaxVisibleItems(15);
-    ScheduleTypeCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ScheduleTypeCB->setMinimumContentsLength(22);
-    SelectTeamCB = new QComboBox(ScheduleToolbar);
-    SelectTeamCB->setObjectName("SelectTeamCB");
-    SelectTeamCB->setToolTip("Pick all games/events or specific team's schedule");
-    SelectTeamCB->setMaxVisibleItems(20);
-    SelectTeamCB->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    SelectTeamCB->setMinimumContentsLength(22);
-    SelectTeamCB->setEnabled(false);
-    tools->addWidget(ScheduleTypeCB);
-    tools->addWidget(SelectTeamCB);
+    scheduleTypeCB_ = new QComboBox(scheduleToolbar_);
+    scheduleTypeCB_->setObjectName("ScheduleTypeCB");
+    scheduleTypeCB_->setToolTip("Choose All or Specific Schedule");
+    scheduleTypeCB_->setMaxVisibleItems(15);
+    scheduleTypeCB_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    scheduleTypeCB_->setMinimumContentsLength(22);
+    selectTeamCB_ = new QComboBox(scheduleToolbar_);
+    selectTeamCB_->setObjectName("SelectTeamCB");
+    selectTeamCB_->setToolTip("Pick all games/events or specific team's schedule");
+    selectTeamCB_->setMaxVisibleItems(20);
+    selectTeamCB_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    selectTeamCB_->setMinimumContentsLength(22);
+    selectTeamCB_->setEnabled(false);
+    tools->addWidget(scheduleTypeCB_);
+    tools->addWidget(selectTeamCB_);
     tools->addStretch(1);
-    layout->addWidget(ScheduleToolbar);
+    layout->addWidget(scheduleToolbar_);
 
     // The caption shows through while the grid is hidden during a refill.
-    WaitLabel = new QLabel("One moment please...", panel);
-    WaitLabel->setObjectName("ScheduleWaitLabel");
-    WaitLabel->setAlignment(Qt::AlignCenter);
-    WaitLabel->setVisible(false);
-    layout->addWidget(WaitLabel, 1);
+    waitLabel_ = new QLabel("One moment please...", panel);
+    waitLabel_->setObjectName("ScheduleWaitLabel");
+    waitLabel_->setAlignment(Qt::AlignCenter);
+    waitLabel_->setVisible(false);
+    layout->addWidget(waitLabel_, 1);
 
-    ScheduleGrid = new TListGrid("ScheduleGrid", panel);
-    layout->addWidget(ScheduleGrid, 1);
+    scheduleGrid_ = new TListGrid("ScheduleGrid", panel);
+    layout->addWidget(scheduleGrid_, 1);
 
     // activated, not currentIndexChanged: choosing the chosen item again also counts.
-    connect(ScheduleTypeCB, &QComboBox::activated, this, &TScheduleView::ScheduleTypeCBChange);
-    connect(SelectTeamCB, &QComboBox::activated, this, &TScheduleView::SelectTeamCBChange);
-    connect(ScheduleGrid, &TListGrid::OpenWeekRequested, this, [this] {
-        if (Form.MasterSchedule() != nullptr) {
+    connect(scheduleTypeCB_, &QComboBox::activated, this, &TScheduleView::ScheduleTypeCBChange);
+    connect(selectTeamCB_, &QComboBox::activated, this, &TScheduleView::SelectTeamCBChange);
+    connect(scheduleGrid_, &TListGrid::OpenWeekRequested, this, [this] {
+        if (form_.MasterSchedule() != nullptr) {
             emit OpenWeekRequested();
         }
     });
 }
 
 const tScheduleListRows* TScheduleView::Rows() const {
-    if (!ScheduleGrid->Model().HasRows()) {
+    if (!scheduleGrid_->Model().HasRows()) {
         return nullptr;
     }
-    return static_cast<const tScheduleListRows*>(&ScheduleGrid->Rows());
+    return static_cast<const tScheduleListRows*>(&scheduleGrid_->Rows());
 }
 
 void TScheduleView::ClearRows() {
-    ScheduleGrid->SetRows(nullptr);
+    scheduleGrid_->SetRows(nullptr);
 }
 
 void TScheduleView::BuildScheduleList(bool rebuild, bool show) {
-    ScheduleGrid->hide();
-    WaitLabel->show();
-    Panel->repaint();
+    scheduleGrid_->hide();
+    waitLabel_->show();
+    panel_->repaint();
 
-    const tMasterSchedule* master = Form.MasterSchedule();
+    const tMasterSchedule* master = form_.MasterSchedule();
     if (rebuild) {
-        FillBox(ScheduleTypeCB,
+        FillBox(scheduleTypeCB_,
                 master != nullptr ? ScheduleFilterItems(*master) : std::vector<std::string>{});
-        ScheduleTypeCB->setCurrentIndex(Form.SelectedSchedule + 1);
+        scheduleTypeCB_->setCurrentIndex(form_.SelectedSchedule + 1);
         FillTeamList();
-        ScheduleGrid->UpdateRowHeight();
+        scheduleGrid_->UpdateRowHeight();
     }
     if (master != nullptr) {
-        const tPrefsRec& prefs = Form.Prefs();
-        const tScheduleFilter filter{Form.SelectedSchedule, Form.SelectedTeam};
-        ScheduleGrid->SetRows(std::make_unique<tScheduleListRows>(
-            ::BuildScheduleList(*master, filter, Form.LocaleTexts(),
+        const tPrefsRec& prefs = form_.Prefs();
+        const tScheduleFilter filter{form_.SelectedSchedule, form_.SelectedTeam};
+        scheduleGrid_->SetRows(std::make_unique<tScheduleListRows>(
+            ::BuildScheduleList(*master, filter, form_.LocaleTexts(),
                                 {prefs.Names, prefs.LongDates, prefs.ShowDayNames})));
     } else {
-        ScheduleGrid->SetRows(nullptr);
+        scheduleGrid_->SetRows(nullptr);
     }
 
     if (show) {
-        WaitLabel->hide();
-        ScheduleGrid->show();
+        waitLabel_->hide();
+        scheduleGrid_->show();
     }
-    Form.ScheduleListStale = false;
+    form_.ScheduleListStale = false;
 }
 
 void TScheduleView::FillTeamList() {
-    const tMasterSchedule* master = Form.MasterSchedule();
-    if (master == nullptr || Form.SelectedSchedule == -1) {
-        FillBox(SelectTeamCB, {"All Games/Events"});
-        SelectTeamCB->setCurrentIndex(0);
-        SelectTeamCB->setEnabled(false);
+    const tMasterSchedule* master = form_.MasterSchedule();
+    if (master == nullptr || form_.SelectedSchedule == -1) {
+        FillBox(selectTeamCB_, {"All Games/Events"});
+        selectTeamCB_->setCurrentIndex(0);
+        selectTeamCB_->setEnabled(false);
         return;
     }
-    const tScheduleFilter filter{Form.SelectedSchedule, Form.SelectedTeam};
-    FillBox(SelectTeamCB, TeamFilterItems(*master, filter, Form.Prefs().Names));
-    SelectTeamCB->setEnabled(true);
-    SelectTeamCB->setCurrentIndex(TeamFilterItemIndex(*master, filter));
+    const tScheduleFilter filter{form_.SelectedSchedule, form_.SelectedTeam};
+    FillBox(selectTeamCB_, TeamFilterItems(*master, filter, form_.Prefs().Names));
+    selectTeamCB_->setEnabled(true);
+    selectTeamCB_->setCurrentIndex(TeamFilterItemIndex(*master, filter));
 }
 
 void TScheduleView::ScrollToFirstRow() {
-    ScheduleGrid->ScrollToFirstRow();
-    ScheduleGrid->SelectRow(1);
+    scheduleGrid_->ScrollToFirstRow();
+    scheduleGrid_->SelectRow(1);
 }
 
 void TScheduleView::ScheduleTypeCBChange() {
-    const std::int32_t chosen = ScheduleTypeCB->currentIndex() - 1;
-    if (chosen != Form.SelectedSchedule) {
-        Form.SelectedSchedule = chosen;
-        Form.SelectedTeam = -1;
-        SelectTeamCB->setCurrentIndex(0);
+    const std::int32_t chosen = scheduleTypeCB_->currentIndex() - 1;
+    if (chosen != form_.SelectedSchedule) {
+        form_.SelectedSchedule = chosen;
+        form_.SelectedTeam = -1;
+        selectTeamCB_->setCurrentIndex(0);
         FillTeamList();
         BuildScheduleList(false, true);
     }
@@ -151,14 +151,14 @@ void TScheduleView::ScheduleTypeCBChange() {
 }
 
 void TScheduleView::SelectTeamCBChange() {
-    const tMasterSchedule* master = Form.MasterSchedule();
+    const tMasterSchedule* master = form_.MasterSchedule();
     if (master == nullptr) {
         return;
     }
-    const std::int32_t old = Form.SelectedTeam;
-    const tScheduleFilter filter{Form.SelectedSchedule, Form.SelectedTeam};
-    Form.SelectedTeam = TeamOfFilterItem(*master, filter, SelectTeamCB->currentIndex());
-    if (Form.SelectedTeam == old) {
+    const std::int32_t old = form_.SelectedTeam;
+    const tScheduleFilter filter{form_.SelectedSchedule, form_.SelectedTeam};
+    form_.SelectedTeam = TeamOfFilterItem(*master, filter, selectTeamCB_->currentIndex());
+    if (form_.SelectedTeam == old) {
         ScrollToFirstRow();
         return;
     }
@@ -171,31 +171,31 @@ std::optional<std::int32_t> TScheduleView::SelectedRowDay() const {
     if (rows == nullptr) {
         return std::nullopt;
     }
-    return rows->DayOfRow(ScheduleGrid->SelectedRow());
+    return rows->DayOfRow(scheduleGrid_->SelectedRow());
 }
 
 bool TScheduleView::FindNext(const QString& text, bool matchCase) {
     const tUpperCase upperCase = [](const std::string& utf8) {
         return QLocale().toUpper(QString::fromStdString(utf8)).toStdString();
     };
-    const std::optional<int> row = FindInGrid(ScheduleGrid->Rows(), text.toStdString(), matchCase,
-                                              upperCase, ScheduleGrid->CurrentCell());
+    const std::optional<int> row = FindInGrid(scheduleGrid_->Rows(), text.toStdString(), matchCase,
+                                              upperCase, scheduleGrid_->CurrentCell());
     if (!row) {
         SayError(-15);
         return false;
     }
-    ScheduleGrid->SelectCells(*row, 0, 3, 3);
-    ScheduleGrid->setFocus();
-    ScheduleGrid->ShowRow(*row);
+    scheduleGrid_->SelectCells(*row, 0, 3, 3);
+    scheduleGrid_->setFocus();
+    scheduleGrid_->ShowRow(*row);
     return true;
 }
 
 std::string TScheduleView::CopyText() const {
     std::vector<std::string> scheduleItems;
-    for (int item = 0; item < ScheduleTypeCB->count(); ++item) {
-        scheduleItems.push_back(ScheduleTypeCB->itemText(item).toStdString());
+    for (int item = 0; item < scheduleTypeCB_->count(); ++item) {
+        scheduleItems.push_back(scheduleTypeCB_->itemText(item).toStdString());
     }
     return ScheduleCopyText(
-        ScheduleGrid->Rows(), ScheduleGrid->Selection(), Form.windowTitle().toStdString(),
-        scheduleItems, ScheduleTypeCB->currentIndex(), SelectTeamCB->currentText().toStdString());
+        scheduleGrid_->Rows(), scheduleGrid_->Selection(), form_.windowTitle().toStdString(),
+        scheduleItems, scheduleTypeCB_->currentIndex(), selectTeamCB_->currentText().toStdString());
 }

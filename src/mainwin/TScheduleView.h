@@ -1,6 +1,6 @@
 #pragma once
-// The schedule list view inside SchedulePanel: ScheduleToolbar with the schedule and name
-// filters (ScheduleTypeCB, SelectTeamCB) over ScheduleGrid, which lists the master schedule's
+// The schedule list view inside SchedulePanel: scheduleToolbar_ with the schedule and name
+// filters (scheduleTypeCB_, selectTeamCB_) over scheduleGrid_, which lists the master schedule's
 // entries that pass the filters.
 
 #include <QObject>
@@ -21,10 +21,10 @@ class TScheduleView : public QObject {
     // Builds the view's controls into panel, which already has a vertical layout.
     TScheduleView(TVelmarCalendarForm& form, QFrame* panel);
 
-    TListGrid* Grid() const { return ScheduleGrid; }
-    QFrame* Toolbar() const { return ScheduleToolbar; }
-    QComboBox* ScheduleTypeBox() const { return ScheduleTypeCB; }
-    QComboBox* SelectTeamBox() const { return SelectTeamCB; }
+    TListGrid* Grid() const { return scheduleGrid_; }
+    QFrame* Toolbar() const { return scheduleToolbar_; }
+    QComboBox* ScheduleTypeBox() const { return scheduleTypeCB_; }
+    QComboBox* SelectTeamBox() const { return selectTeamCB_; }
 
     // Refills the grid; rebuild also refills both filter lists and sets the row height; show
     // shows the grid afterwards. Clears the form's ScheduleListStale.
@@ -53,11 +53,11 @@ class TScheduleView : public QObject {
   private:
     void ScrollToFirstRow();
 
-    TVelmarCalendarForm& Form;
-    QFrame* Panel;
-    QFrame* ScheduleToolbar;
-    QComboBox* ScheduleTypeCB;
-    QComboBox* SelectTeamCB;
-    QLabel* WaitLabel;
-    TListGrid* ScheduleGrid;
+    TVelmarCalendarForm& form_;
+    QFrame* panel_;
+    QFrame* scheduleToolbar_;
+    QComboBox* scheduleTypeCB_;
+    QComboBox* selectTeamCB_;
+    QLabel* waitLabel_;
+    TListGrid* scheduleGrid_;
 };

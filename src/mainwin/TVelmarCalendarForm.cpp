@@ -117,7 +117,7 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const QString& hint) 
 }  // namespace
 
 TVelmarCalendarForm::TVelmarCalendarForm(tProgress* progress, QWidget* parent)
-    : QMainWindow(parent), D(std::make_unique<tData>()), FProgress(progress) {
+    : QMainWindow(parent), d_(std::make_unique<tData>()), progress_(progress) {
     setObjectName("VelmarCalendarForm");
     FormCreate();
 }
@@ -138,7 +138,7 @@ void TVelmarCalendarForm::FormCreate() {
         !QLocale().timeFormat(QLocale::ShortFormat).contains("AP", Qt::CaseInsensitive);
     SetAppFolders();
     InstallHelp();
-    LocationsDlg = new TLocationsDlg(this);
+    locationsDlg_ = new TLocationsDlg(this);
     ShownScheduleList.clear();
 
     BuildPanels();
@@ -151,11 +151,11 @@ void TVelmarCalendarForm::FormCreate() {
     ConnectFileCommands();
     ConnectViewCommands();
 
-    AppTimer = new QTimer(this);
-    AppTimer->setObjectName("AppTimer");
-    AppTimer->setInterval(1000);
-    AppTimer->setSingleShot(true);
-    connect(AppTimer, &QTimer::timeout, this, &TVelmarCalendarForm::AppTimerTimer);
+    appTimer_ = new QTimer(this);
+    appTimer_->setObjectName("AppTimer");
+    appTimer_->setInterval(1000);
+    appTimer_->setSingleShot(true);
+    connect(appTimer_, &QTimer::timeout, this, &TVelmarCalendarForm::AppTimerTimer);
 
     ApplyPrefs();
     ApplyCalendarLook();
@@ -177,144 +177,144 @@ void TVelmarCalendarForm::BuildPanels() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    CalToolbarPanel = new QFrame(central);
-    CalToolbarPanel->setObjectName("CalToolbarPanel");
-    layout->addWidget(CalToolbarPanel);
+    calToolbarPanel_ = new QFrame(central);
+    calToolbarPanel_->setObjectName("CalToolbarPanel");
+    layout->addWidget(calToolbarPanel_);
 
-    ViewsArea = new QWidget(central);
-    ViewsArea->setObjectName("ViewsArea");
-    auto* views = new QVBoxLayout(ViewsArea);
+    viewsArea_ = new QWidget(central);
+    viewsArea_->setObjectName("ViewsArea");
+    auto* views = new QVBoxLayout(viewsArea_);
     views->setContentsMargins(0, 0, 0, 0);
     views->setSpacing(0);
-    layout->addWidget(ViewsArea, 1);
+    layout->addWidget(viewsArea_, 1);
 
-    CalendarPanel = new QFrame(ViewsArea);
-    CalendarPanel->setObjectName("CalendarPanel");
-    auto* calendarLayout = new QVBoxLayout(CalendarPanel);
+    calendarPanel_ = new QFrame(viewsArea_);
+    calendarPanel_->setObjectName("CalendarPanel");
+    auto* calendarLayout = new QVBoxLayout(calendarPanel_);
     calendarLayout->setContentsMargins(6, 2, 6, 6);
-    VelmarCalendar = new tVelmarCalendar(CalendarPanel);
-    calendarLayout->addWidget(VelmarCalendar);
-    views->addWidget(CalendarPanel);
+    velmarCalendar_ = new tVelmarCalendar(calendarPanel_);
+    calendarLayout->addWidget(velmarCalendar_);
+    views->addWidget(calendarPanel_);
 
-    SchedulePanel = new QFrame(ViewsArea);
-    SchedulePanel->setObjectName("SchedulePanel");
-    new QVBoxLayout(SchedulePanel);
-    SchedulePanel->setVisible(false);
-    views->addWidget(SchedulePanel);
+    schedulePanel_ = new QFrame(viewsArea_);
+    schedulePanel_->setObjectName("SchedulePanel");
+    new QVBoxLayout(schedulePanel_);
+    schedulePanel_->setVisible(false);
+    views->addWidget(schedulePanel_);
 
-    ViewWeekPanel = new QFrame(ViewsArea);
-    ViewWeekPanel->setObjectName("ViewWeekPanel");
-    new QVBoxLayout(ViewWeekPanel);
-    ViewWeekPanel->setVisible(false);
-    views->addWidget(ViewWeekPanel);
+    viewWeekPanel_ = new QFrame(viewsArea_);
+    viewWeekPanel_->setObjectName("ViewWeekPanel");
+    new QVBoxLayout(viewWeekPanel_);
+    viewWeekPanel_->setVisible(false);
+    views->addWidget(viewWeekPanel_);
 
     setCentralWidget(central);
     BuildViews();
 
-    connect(VelmarCalendar, &tVelmarCalendar::Clicked, this,
+    connect(velmarCalendar_, &tVelmarCalendar::Clicked, this,
             &TVelmarCalendarForm::EverybodyMouseClick);
-    connect(VelmarCalendar, &tVelmarCalendar::OpenWeekRequested, this,
+    connect(velmarCalendar_, &tVelmarCalendar::OpenWeekRequested, this,
             &TVelmarCalendarForm::ShowWeekFromCalendar);
-    VelmarCalendar->SetDayTest([this](int year, int month, int day, int) {
-        return DayHasEntry(D->Master.get(), D->Tables, year, month, day);
+    velmarCalendar_->SetDayTest([this](int year, int month, int day, int) {
+        return DayHasEntry(d_->Master.get(), d_->Tables, year, month, day);
     });
 }
 
 void TVelmarCalendarForm::BuildToolbar() {
     const QColor ink = palette().color(QPalette::ButtonText);
-    auto* layout = new QHBoxLayout(CalToolbarPanel);
+    auto* layout = new QHBoxLayout(calToolbarPanel_);
     layout->setContentsMargins(6, 4, 6, 2);
     layout->setSpacing(2);
 
-    CalToolbarLeft = new QWidget(CalToolbarPanel);
-    CalToolbarLeft->setObjectName("CalToolbarLeft");
-    auto* left = new QHBoxLayout(CalToolbarLeft);
+    calToolbarLeft_ = new QWidget(calToolbarPanel_);
+    calToolbarLeft_->setObjectName("CalToolbarLeft");
+    auto* left = new QHBoxLayout(calToolbarLeft_);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
-    PrevMonthBtn = ToolButton(CalToolbarLeft, "PrevMonthBtn", "Previous Month (Shift+Alt+M)");
-    PrevMonthBtn->setIcon(ArrowIcon(1, true, false, ink));
-    MonthLabelBtn = ToolButton(CalToolbarLeft, "MonthLabelBtn", "Choose Month (F11)");
-    QFont labelFont = MonthLabelBtn->font();
+    prevMonthBtn_ = ToolButton(calToolbarLeft_, "PrevMonthBtn", "Previous Month (Shift+Alt+M)");
+    prevMonthBtn_->setIcon(ArrowIcon(1, true, false, ink));
+    monthLabelBtn_ = ToolButton(calToolbarLeft_, "MonthLabelBtn", "Choose Month (F11)");
+    QFont labelFont = monthLabelBtn_->font();
     labelFont.setBold(true);
     labelFont.setPointSizeF(labelFont.pointSizeF() * 1.15);
-    MonthLabelBtn->setFont(labelFont);
-    left->addWidget(PrevMonthBtn);
-    left->addWidget(MonthLabelBtn);
-    layout->addWidget(CalToolbarLeft);
+    monthLabelBtn_->setFont(labelFont);
+    left->addWidget(prevMonthBtn_);
+    left->addWidget(monthLabelBtn_);
+    layout->addWidget(calToolbarLeft_);
 
-    CalToolbarRight = new QWidget(CalToolbarPanel);
-    CalToolbarRight->setObjectName("CalToolbarRight");
-    auto* right = new QHBoxLayout(CalToolbarRight);
+    calToolbarRight_ = new QWidget(calToolbarPanel_);
+    calToolbarRight_->setObjectName("CalToolbarRight");
+    auto* right = new QHBoxLayout(calToolbarRight_);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(2);
-    NextMonthBtn = ToolButton(CalToolbarRight, "NextMonthBtn", "Next Month (Alt+M)");
-    NextMonthBtn->setIcon(ArrowIcon(1, false, false, ink));
-    TodayBtn = ToolButton(CalToolbarRight, "TodayBtn", "Show Today (Ctrl+T)");
-    TodayBtn->setText("Today");
-    QFont todayFont = TodayBtn->font();
+    nextMonthBtn_ = ToolButton(calToolbarRight_, "NextMonthBtn", "Next Month (Alt+M)");
+    nextMonthBtn_->setIcon(ArrowIcon(1, false, false, ink));
+    todayBtn_ = ToolButton(calToolbarRight_, "TodayBtn", "Show Today (Ctrl+T)");
+    todayBtn_->setText("Today");
+    QFont todayFont = todayBtn_->font();
     todayFont.setBold(true);
-    TodayBtn->setFont(todayFont);
-    TodayBtn->setStyleSheet("QToolButton#TodayBtn { color: #1a56c4; padding: 0 8px; }");
-    PrevYearBtn = ToolButton(CalToolbarRight, "PrevYearBtn", "Previous Year (Shift+Alt+Y)");
-    PrevYearBtn->setIcon(ArrowIcon(2, true, false, ink));
-    YearLabelBtn = ToolButton(CalToolbarRight, "YearLabelBtn", "Choose Year (F12)");
-    YearLabelBtn->setFont(labelFont);
-    NextYearBtn = ToolButton(CalToolbarRight, "NextYearBtn", "Next Year (Alt+Y)");
-    NextYearBtn->setIcon(ArrowIcon(2, false, false, ink));
-    PrevWeekSBtn = ToolButton(CalToolbarRight, "PrevWeekSBtn", "Previous 7 days (Shift+Alt+D)");
-    PrevWeekSBtn->setIcon(ArrowIcon(1, true, true, ink));
-    NextWeekSBtn = ToolButton(CalToolbarRight, "NextWeekSBtn", "Next 7 days (Alt+D)");
-    NextWeekSBtn->setIcon(ArrowIcon(1, false, true, ink));
-    PrevWeekSBtn->setVisible(false);
-    NextWeekSBtn->setVisible(false);
-    right->addWidget(NextMonthBtn);
+    todayBtn_->setFont(todayFont);
+    todayBtn_->setStyleSheet("QToolButton#TodayBtn { color: #1a56c4; padding: 0 8px; }");
+    prevYearBtn_ = ToolButton(calToolbarRight_, "PrevYearBtn", "Previous Year (Shift+Alt+Y)");
+    prevYearBtn_->setIcon(ArrowIcon(2, true, false, ink));
+    yearLabelBtn_ = ToolButton(calToolbarRight_, "YearLabelBtn", "Choose Year (F12)");
+    yearLabelBtn_->setFont(labelFont);
+    nextYearBtn_ = ToolButton(calToolbarRight_, "NextYearBtn", "Next Year (Alt+Y)");
+    nextYearBtn_->setIcon(ArrowIcon(2, false, false, ink));
+    prevWeekSBtn_ = ToolButton(calToolbarRight_, "PrevWeekSBtn", "Previous 7 days (Shift+Alt+D)");
+    prevWeekSBtn_->setIcon(ArrowIcon(1, true, true, ink));
+    nextWeekSBtn_ = ToolButton(calToolbarRight_, "NextWeekSBtn", "Next 7 days (Alt+D)");
+    nextWeekSBtn_->setIcon(ArrowIcon(1, false, true, ink));
+    prevWeekSBtn_->setVisible(false);
+    nextWeekSBtn_->setVisible(false);
+    right->addWidget(nextMonthBtn_);
     right->addStretch(1);
-    right->addWidget(TodayBtn);
+    right->addWidget(todayBtn_);
     right->addSpacing(6);
-    right->addWidget(PrevYearBtn);
-    right->addWidget(YearLabelBtn);
-    right->addWidget(NextYearBtn);
-    right->addWidget(PrevWeekSBtn);
-    right->addWidget(NextWeekSBtn);
-    layout->addWidget(CalToolbarRight, 1);
+    right->addWidget(prevYearBtn_);
+    right->addWidget(yearLabelBtn_);
+    right->addWidget(nextYearBtn_);
+    right->addWidget(prevWeekSBtn_);
+    right->addWidget(nextWeekSBtn_);
+    layout->addWidget(calToolbarRight_, 1);
 
-    connect(PrevMonthBtn, &QToolButton::clicked, this, &TVelmarCalendarForm::PrevMonthClick);
-    connect(NextMonthBtn, &QToolButton::clicked, this, &TVelmarCalendarForm::NextMonthClick);
-    connect(TodayBtn, &QToolButton::clicked, this, &TVelmarCalendarForm::TodayBtnClick);
-    connect(PrevYearBtn, &QToolButton::clicked, this, &TVelmarCalendarForm::PrevYearClick);
-    connect(NextYearBtn, &QToolButton::clicked, this, &TVelmarCalendarForm::NextYearClick);
-    connect(MonthLabelBtn, &QToolButton::clicked, this, &TVelmarCalendarForm::MonthLabelBtnClick);
-    connect(YearLabelBtn, &QToolButton::clicked, this, &TVelmarCalendarForm::YearLabelBtnClick);
+    connect(prevMonthBtn_, &QToolButton::clicked, this, &TVelmarCalendarForm::PrevMonthClick);
+    connect(nextMonthBtn_, &QToolButton::clicked, this, &TVelmarCalendarForm::NextMonthClick);
+    connect(todayBtn_, &QToolButton::clicked, this, &TVelmarCalendarForm::TodayBtnClick);
+    connect(prevYearBtn_, &QToolButton::clicked, this, &TVelmarCalendarForm::PrevYearClick);
+    connect(nextYearBtn_, &QToolButton::clicked, this, &TVelmarCalendarForm::NextYearClick);
+    connect(monthLabelBtn_, &QToolButton::clicked, this, &TVelmarCalendarForm::MonthLabelBtnClick);
+    connect(yearLabelBtn_, &QToolButton::clicked, this, &TVelmarCalendarForm::YearLabelBtnClick);
 
-    MonthsPopupMenu = new QMenu(this);
-    MonthsPopupMenu->setObjectName("MonthsPopupMenu");
-    connect(MonthsPopupMenu, &QMenu::triggered, this, &TVelmarCalendarForm::MonthPopupItemsClick);
+    monthsPopupMenu_ = new QMenu(this);
+    monthsPopupMenu_->setObjectName("MonthsPopupMenu");
+    connect(monthsPopupMenu_, &QMenu::triggered, this, &TVelmarCalendarForm::MonthPopupItemsClick);
 }
 
 void TVelmarCalendarForm::BuildYearPopup() {
-    YearPopupPanel = new QFrame(centralWidget());
-    YearPopupPanel->setObjectName("YearPopupPanel");
-    YearPopupPanel->setFrameShape(QFrame::StyledPanel);
-    YearPopupPanel->setAutoFillBackground(true);
-    auto* layout = new QHBoxLayout(YearPopupPanel);
+    yearPopupPanel_ = new QFrame(centralWidget());
+    yearPopupPanel_->setObjectName("YearPopupPanel");
+    yearPopupPanel_->setFrameShape(QFrame::StyledPanel);
+    yearPopupPanel_->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(yearPopupPanel_);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* spin = new tYearSpin(YearPopupPanel);
-    YearEditPopup = new QLineEdit(spin);
-    YearEditPopup->setObjectName("YearEditPopup");
-    spin->UseEdit(YearEditPopup);
-    YearEditPopup->setMaxLength(4);
-    YearSpinBtn = spin;
-    YearSpinBtn->setObjectName("YearSpinBtn");
-    YearSpinBtn->setRange(1, 9999);
-    YearSpinBtn->setSingleStep(1);
-    YearSpinBtn->setWrapping(false);
-    YearSpinBtn->setGroupSeparatorShown(false);
-    YearSpinBtn->setKeyboardTracking(false);
-    YearSpinBtn->setMinimumWidth(YearSpinBtn->fontMetrics().horizontalAdvance("99999") + 40);
-    layout->addWidget(YearSpinBtn);
-    YearPopupPanel->adjustSize();
-    YearPopupPanel->setVisible(false);
-    YearEditPopup->installEventFilter(this);
+    auto* spin = new tYearSpin(yearPopupPanel_);
+    yearEditPopup_ = new QLineEdit(spin);
+    yearEditPopup_->setObjectName("YearEditPopup");
+    spin->UseEdit(yearEditPopup_);
+    yearEditPopup_->setMaxLength(4);
+    yearSpinBtn_ = spin;
+    yearSpinBtn_->setObjectName("YearSpinBtn");
+    yearSpinBtn_->setRange(1, 9999);
+    yearSpinBtn_->setSingleStep(1);
+    yearSpinBtn_->setWrapping(false);
+    yearSpinBtn_->setGroupSeparatorShown(false);
+    yearSpinBtn_->setKeyboardTracking(false);
+    yearSpinBtn_->setMinimumWidth(yearSpinBtn_->fontMetrics().horizontalAdvance("99999") + 40);
+    layout->addWidget(yearSpinBtn_);
+    yearPopupPanel_->adjustSize();
+    yearPopupPanel_->setVisible(false);
+    yearEditPopup_->installEventFilter(this);
 }
 
 QAction* TVelmarCalendarForm::AddItem(QMenu* menu, const char* name, const QString& caption,
@@ -339,14 +339,14 @@ QAction* TVelmarCalendarForm::Item(const char* name) const {
 }
 
 void TVelmarCalendarForm::BuildMainMenu() {
-    MainMenu = new QMenuBar(this);
-    MainMenu->setObjectName("MainMenu");
-    setMenuBar(MainMenu);
+    mainMenu_ = new QMenuBar(this);
+    mainMenu_->setObjectName("MainMenu");
+    setMenuBar(mainMenu_);
     auto separator = [](QMenu* menu, const char* name) {
         menu->addSeparator()->setObjectName(name);
     };
 
-    QMenu* file = MainMenu->addMenu("&File");
+    QMenu* file = mainMenu_->addMenu("&File");
     file->setObjectName("mmFile");
     AddItem(file, "smFileAddScheds", "&Select Schedules...");
     separator(file, "FilePrintDividingLine");
@@ -359,7 +359,7 @@ void TVelmarCalendarForm::BuildMainMenu() {
     connect(AddItem(file, "smFileExit", "E&xit", QKeySequence("Alt+X")), &QAction::triggered, this,
             &TVelmarCalendarForm::smFileExitClick);
 
-    QMenu* edit = MainMenu->addMenu("&Edit");
+    QMenu* edit = mainMenu_->addMenu("&Edit");
     edit->setObjectName("mmEdit");
     AddItem(edit, "smEditCreateSchedule", "Create S&chedule...");
     AddItem(edit, "smEditEditSchedule", "Edit &Schedule...");
@@ -375,7 +375,7 @@ void TVelmarCalendarForm::BuildMainMenu() {
             &QAction::triggered, this, &TVelmarCalendarForm::YearLabelBtnClick);
     connect(edit, &QMenu::aboutToShow, this, &TVelmarCalendarForm::mmEditClick);
 
-    QMenu* view = MainMenu->addMenu("&View");
+    QMenu* view = mainMenu_->addMenu("&View");
     view->setObjectName("mmView");
     AddItem(view, "smCalView", "&Calendar", QKeySequence("Ctrl+C"))->setData(2);
     AddItem(view, "smSchedView", "&Schedule", QKeySequence("Ctrl+S"))->setData(1);
@@ -395,9 +395,9 @@ void TVelmarCalendarForm::BuildMainMenu() {
     AddItem(view, "smWeekNext7", "Next 7 D&ays", QKeySequence("Alt+D"));
     connect(view, &QMenu::aboutToShow, this, &TVelmarCalendarForm::ViewMenuShow);
 
-    QMenu* options = MainMenu->addMenu("&Options");
+    QMenu* options = mainMenu_->addMenu("&Options");
     options->setObjectName("mmOptions");
-    D->MainNames = new QActionGroup(this);
+    d_->MainNames = new QActionGroup(this);
     const char* const nameItems[] = {"smOptionsPlaceNames", "smOptionsTeamNames",
                                      "smOptionsCombinedNames"};
     const char* const nameCaptions[] = {"First/&Place Names", "Last/&Team Names",
@@ -406,7 +406,7 @@ void TVelmarCalendarForm::BuildMainMenu() {
         QAction* item = AddItem(options, nameItems[tag - 1], nameCaptions[tag - 1]);
         item->setCheckable(true);
         item->setData(tag);
-        D->MainNames->addAction(item);
+        d_->MainNames->addAction(item);
         connect(item, &QAction::triggered, this, [this, tag] { smOptionsNamesClick(tag); });
     }
     separator(options, "OptionsNamesDividingLine");
@@ -434,7 +434,7 @@ void TVelmarCalendarForm::BuildMainMenu() {
     connect(hints, &QAction::triggered, this, &TVelmarCalendarForm::smOptionsHintsClick);
     connect(options, &QMenu::aboutToShow, this, [this] { OptionsMenuShow(false); });
 
-    QMenu* help = MainMenu->addMenu("&Help");
+    QMenu* help = mainMenu_->addMenu("&Help");
     help->setObjectName("mmHelp");
     AddItem(help, "smHelpContents", "&Contents");
     AddItem(help, "smHelpOverview", "&Overview");
@@ -449,13 +449,13 @@ void TVelmarCalendarForm::BuildMainMenu() {
 }
 
 void TVelmarCalendarForm::BuildPopupMenu() {
-    MainPopupMenu = new QMenu(this);
-    MainPopupMenu->setObjectName("MainPopupMenu");
+    mainPopupMenu_ = new QMenu(this);
+    mainPopupMenu_->setObjectName("MainPopupMenu");
     auto separator = [](QMenu* menu, const char* name) {
         menu->addSeparator()->setObjectName(name);
     };
     auto submenu = [this](const char* name, const QString& caption) {
-        QMenu* menu = MainPopupMenu->addMenu(caption);
+        QMenu* menu = mainPopupMenu_->addMenu(caption);
         menu->setObjectName(QString(name) + "Menu");
         menu->menuAction()->setObjectName(name);
         return menu;
@@ -482,41 +482,41 @@ void TVelmarCalendarForm::BuildPopupMenu() {
     connect(AddItem(help, "PopAbout", "&About Velmar Calendar...", {}, true), &QAction::triggered,
             this, &TVelmarCalendarForm::smHelpAboutClick);
 
-    separator(MainPopupMenu, "PopFileDividingLine");
-    AddItem(MainPopupMenu, "PopCopy", "Cop&y", {}, true);
-    AddItem(MainPopupMenu, "PopSearchSchedule", "Searc&h...", {}, true);
-    separator(MainPopupMenu, "PopEditDividingLine");
-    AddItem(MainPopupMenu, "PopViewCalendar", "View &Calendar", QKeySequence("Ctrl+C"), true)
+    separator(mainPopupMenu_, "PopFileDividingLine");
+    AddItem(mainPopupMenu_, "PopCopy", "Cop&y", {}, true);
+    AddItem(mainPopupMenu_, "PopSearchSchedule", "Searc&h...", {}, true);
+    separator(mainPopupMenu_, "PopEditDividingLine");
+    AddItem(mainPopupMenu_, "PopViewCalendar", "View &Calendar", QKeySequence("Ctrl+C"), true)
         ->setData(2);
-    AddItem(MainPopupMenu, "PopViewSchedule", "View &Schedule", QKeySequence("Ctrl+S"), true)
+    AddItem(mainPopupMenu_, "PopViewSchedule", "View &Schedule", QKeySequence("Ctrl+S"), true)
         ->setData(1);
-    AddItem(MainPopupMenu, "PopViewWeek", "View &Week", QKeySequence("Ctrl+W"), true);
-    separator(MainPopupMenu, "PopDividingLine");
-    connect(AddItem(MainPopupMenu, "PopNextMonth", "Next Mont&h", QKeySequence("Alt+M"), true),
+    AddItem(mainPopupMenu_, "PopViewWeek", "View &Week", QKeySequence("Ctrl+W"), true);
+    separator(mainPopupMenu_, "PopDividingLine");
+    connect(AddItem(mainPopupMenu_, "PopNextMonth", "Next Mont&h", QKeySequence("Alt+M"), true),
             &QAction::triggered, this, &TVelmarCalendarForm::NextMonthClick);
-    connect(AddItem(MainPopupMenu, "PopPreviousMonth", "Previous &Month",
+    connect(AddItem(mainPopupMenu_, "PopPreviousMonth", "Previous &Month",
                     QKeySequence("Shift+Alt+M"), true),
             &QAction::triggered, this, &TVelmarCalendarForm::PrevMonthClick);
-    connect(AddItem(MainPopupMenu, "PopNextYear", "Next Yea&r", QKeySequence("Alt+Y"), true),
+    connect(AddItem(mainPopupMenu_, "PopNextYear", "Next Yea&r", QKeySequence("Alt+Y"), true),
             &QAction::triggered, this, &TVelmarCalendarForm::NextYearClick);
-    connect(AddItem(MainPopupMenu, "PopPreviousYear", "Previous &Year", QKeySequence("Shift+Alt+Y"),
-                    true),
+    connect(AddItem(mainPopupMenu_, "PopPreviousYear", "Previous &Year",
+                    QKeySequence("Shift+Alt+Y"), true),
             &QAction::triggered, this, &TVelmarCalendarForm::PrevYearClick);
-    connect(AddItem(MainPopupMenu, "PopToday", "&Today", QKeySequence("Alt+T"), true),
+    connect(AddItem(mainPopupMenu_, "PopToday", "&Today", QKeySequence("Alt+T"), true),
             &QAction::triggered, this, &TVelmarCalendarForm::TodayBtnClick);
-    AddItem(MainPopupMenu, "PopWeekPrev7", "Previous 7 &Days", QKeySequence("Shift+Alt+D"), true);
-    AddItem(MainPopupMenu, "PopWeekNext7", "Next 7 D&ays", QKeySequence("Alt+D"), true);
-    separator(MainPopupMenu, "PopChooseDividingLine");
-    connect(AddItem(MainPopupMenu, "PopChooseMonth", "Choose Month...", QKeySequence(Qt::Key_F11),
+    AddItem(mainPopupMenu_, "PopWeekPrev7", "Previous 7 &Days", QKeySequence("Shift+Alt+D"), true);
+    AddItem(mainPopupMenu_, "PopWeekNext7", "Next 7 D&ays", QKeySequence("Alt+D"), true);
+    separator(mainPopupMenu_, "PopChooseDividingLine");
+    connect(AddItem(mainPopupMenu_, "PopChooseMonth", "Choose Month...", QKeySequence(Qt::Key_F11),
                     true),
             &QAction::triggered, this, &TVelmarCalendarForm::MonthLabelBtnClick);
     connect(
-        AddItem(MainPopupMenu, "PopChooseYear", "Choose Year...", QKeySequence(Qt::Key_F12), true),
+        AddItem(mainPopupMenu_, "PopChooseYear", "Choose Year...", QKeySequence(Qt::Key_F12), true),
         &QAction::triggered, this, &TVelmarCalendarForm::YearLabelBtnClick);
-    separator(MainPopupMenu, "PopOptionsDividingLine");
+    separator(mainPopupMenu_, "PopOptionsDividingLine");
 
     QMenu* options = submenu("PopOptions", "&Options");
-    D->PopNames = new QActionGroup(this);
+    d_->PopNames = new QActionGroup(this);
     const char* const nameItems[] = {"PopPlaceNames", "PopTeamNames", "PopCombinedNames"};
     const char* const nameCaptions[] = {"First/&Place Names", "Last/&Team Names",
                                         "&Combined Names"};
@@ -524,7 +524,7 @@ void TVelmarCalendarForm::BuildPopupMenu() {
         QAction* item = AddItem(options, nameItems[tag - 1], nameCaptions[tag - 1], {}, true);
         item->setCheckable(true);
         item->setData(tag);
-        D->PopNames->addAction(item);
+        d_->PopNames->addAction(item);
         connect(item, &QAction::triggered, this, [this, tag] { smOptionsNamesClick(tag); });
     }
     separator(options, "PopOptionsNamesDividingLine");
@@ -551,48 +551,48 @@ void TVelmarCalendarForm::BuildPopupMenu() {
     hints->setCheckable(true);
     connect(hints, &QAction::triggered, this, &TVelmarCalendarForm::smOptionsHintsClick);
     connect(options, &QMenu::aboutToShow, this, [this] { OptionsMenuShow(true); });
-    connect(MainPopupMenu, &QMenu::aboutToShow, this, &TVelmarCalendarForm::PopupMenuShow);
+    connect(mainPopupMenu_, &QMenu::aboutToShow, this, &TVelmarCalendarForm::PopupMenuShow);
 }
 
 tPrefsRec& TVelmarCalendarForm::Prefs() {
-    return D->Prefs;
+    return d_->Prefs;
 }
 
 tPrintLayouts& TVelmarCalendarForm::PrintLayouts() {
-    return D->Layouts;
+    return d_->Layouts;
 }
 
 const tMasterSchedule* TVelmarCalendarForm::MasterSchedule() const {
-    return D->Master.get();
+    return d_->Master.get();
 }
 
 tMasterSchedule* TVelmarCalendarForm::EditableMaster() {
-    return D->Master.get();
+    return d_->Master.get();
 }
 
 const tDayTables& TVelmarCalendarForm::DayTables() const {
-    return D->Tables;
+    return d_->Tables;
 }
 
 const tLocaleTexts& TVelmarCalendarForm::LocaleTexts() const {
-    return *D->Locale;
+    return *d_->Locale;
 }
 
 tViewKind TVelmarCalendarForm::VisibleView() const {
-    if (!SchedulePanel->isHidden()) {
+    if (!schedulePanel_->isHidden()) {
         return tViewKind::Schedule;
     }
-    if (!ViewWeekPanel->isHidden()) {
+    if (!viewWeekPanel_->isHidden()) {
         return tViewKind::Week;
     }
     return tViewKind::Calendar;
 }
 
 void TVelmarCalendarForm::ApplyPrefs() {
-    tPrefsRec& prefs = D->Prefs;
+    tPrefsRec& prefs = d_->Prefs;
     const tCalendarViewPrefs& calendar = prefs.CalendarViewPrefs;
     const bool firstRun = !std::filesystem::exists(PrefsFilePath());
-    const bool read = ReadPrefs(prefs, D->Layouts, ShownScheduleList);
+    const bool read = ReadPrefs(prefs, d_->Layouts, ShownScheduleList);
     if (read && firstRun) {
         // The stored default size was made for much smaller screens; a first start gets room to
         // read the month. The size the user leaves is saved at close as usual.
@@ -608,12 +608,12 @@ void TVelmarCalendarForm::ApplyPrefs() {
             resize(calendar.Width, calendar.Height);
         }
     }
-    MainMenu->setVisible(calendar.Menu);
-    CalToolbarPanel->setVisible(calendar.Toolbar);
+    mainMenu_->setVisible(calendar.Menu);
+    calToolbarPanel_->setVisible(calendar.Toolbar);
     for (const char* name : {"smOptionsHints", "PopHints"}) {
         Item(name)->setChecked(prefs.FlyBy);
     }
-    for (QActionGroup* group : {D->MainNames, D->PopNames}) {
+    for (QActionGroup* group : {d_->MainNames, d_->PopNames}) {
         for (QAction* item : group->actions()) {
             item->setChecked(item->data().toInt() == prefs.Names);
         }
@@ -627,32 +627,32 @@ void TVelmarCalendarForm::ApplyPrefs() {
 }
 
 void TVelmarCalendarForm::ApplyCalendarLook() {
-    const tCalendarViewPrefs& calendar = D->Prefs.CalendarViewPrefs;
-    VelmarCalendar->SetCalendarFont(
+    const tCalendarViewPrefs& calendar = d_->Prefs.CalendarViewPrefs;
+    velmarCalendar_->SetCalendarFont(
         FontFromPrefs(calendar.FontName, calendar.FontSize, calendar.FontStyle),
         ColorFromPref(calendar.FontColor));
-    VelmarCalendar->SetCellColor(ColorFromPref(calendar.BackgroundColor));
-    VelmarCalendar->SetHeaderColor(ColorFromPref(calendar.BackgroundColor));
-    VelmarCalendar->SetHighlightColor(ColorFromPref(calendar.HighlightColor));
-    VelmarCalendar->SetGridLines(calendar.GridLines);
+    velmarCalendar_->SetCellColor(ColorFromPref(calendar.BackgroundColor));
+    velmarCalendar_->SetHeaderColor(ColorFromPref(calendar.BackgroundColor));
+    velmarCalendar_->SetHighlightColor(ColorFromPref(calendar.HighlightColor));
+    velmarCalendar_->SetGridLines(calendar.GridLines);
 }
 
 void TVelmarCalendarForm::LoadShownSchedules(bool showProgress) {
     // The list rows point into the master schedule that is replaced here.
     DropListRows();
     try {
-        D->Master = std::make_unique<tMasterSchedule>();
+        d_->Master = std::make_unique<tMasterSchedule>();
     } catch (const std::bad_alloc&) {
-        D->Master.reset();
+        d_->Master.reset();
         HaveSchedules = false;
         SayError(3);
         return;
     }
-    HaveSchedules = ::LoadShownSchedules(ShownScheduleList, *D->Master, D->Tables,
-                                         FProgress != nullptr ? *FProgress : NoProgress(),
-                                         showProgress && FProgress != nullptr, *D->Locale);
+    HaveSchedules = ::LoadShownSchedules(ShownScheduleList, *d_->Master, d_->Tables,
+                                         progress_ != nullptr ? *progress_ : NoProgress(),
+                                         showProgress && progress_ != nullptr, *d_->Locale);
     SelectedSchedule = -1;
-    VelmarCalendar->update();
+    velmarCalendar_->update();
     if (VisibleView() == tViewKind::Schedule) {
         BuildScheduleList(true, true);
     } else {
@@ -663,35 +663,35 @@ void TVelmarCalendarForm::LoadShownSchedules(bool showProgress) {
 }
 
 void TVelmarCalendarForm::SetMonthAndDate() {
-    MonthLabelBtn->setText(locale().monthName(VelmarCalendar->Month(), QLocale::ShortFormat));
-    YearLabelBtn->setText(QString::number(VelmarCalendar->Year()));
-    YearSpinBtn->setValue(VelmarCalendar->Year());
+    monthLabelBtn_->setText(locale().monthName(velmarCalendar_->Month(), QLocale::ShortFormat));
+    yearLabelBtn_->setText(QString::number(velmarCalendar_->Year()));
+    yearSpinBtn_->setValue(velmarCalendar_->Year());
 }
 
 void TVelmarCalendarForm::SizeMonthButton() {
-    const QFontMetrics metrics(MonthLabelBtn->font());
+    const QFontMetrics metrics(monthLabelBtn_->font());
     int widest = 0;
     for (int month = 1; month <= 12; ++month) {
         widest = std::max(
             widest, metrics.horizontalAdvance(locale().monthName(month, QLocale::ShortFormat)));
     }
     // Room for the longest name plus the button's own padding, so the toolbar never jumps.
-    MonthLabelBtn->setFixedWidth(widest + 8 + 12);
-    CalToolbarLeft->setFixedWidth(MonthLabelBtn->width() + PrevMonthBtn->sizeHint().width());
+    monthLabelBtn_->setFixedWidth(widest + 8 + 12);
+    calToolbarLeft_->setFixedWidth(monthLabelBtn_->width() + prevMonthBtn_->sizeHint().width());
 }
 
 void TVelmarCalendarForm::FillMonthsPopupMenu() {
-    MonthsPopupMenu->clear();
+    monthsPopupMenu_->clear();
     for (int month = 1; month <= 12; ++month) {
-        QAction* item = MonthsPopupMenu->addAction(locale().monthName(month, QLocale::LongFormat));
+        QAction* item = monthsPopupMenu_->addAction(locale().monthName(month, QLocale::LongFormat));
         item->setData(month);
         item->setProperty("HelpContext", 434);
     }
 }
 
 void TVelmarCalendarForm::EverybodyMouseClick() {
-    if (YearPopupPanel->isVisible()) {
-        YearPopupPanel->hide();
+    if (yearPopupPanel_->isVisible()) {
+        yearPopupPanel_->hide();
     }
 }
 
@@ -715,27 +715,27 @@ void StepCalendar(TVelmarCalendarForm& form, tStep step) {
 }  // namespace
 
 void TVelmarCalendarForm::PrevMonthClick() {
-    StepCalendar(*this, [this] { VelmarCalendar->ChangeMonth(-1); });
+    StepCalendar(*this, [this] { velmarCalendar_->ChangeMonth(-1); });
     RefreshWeekIfVisible();
 }
 
 void TVelmarCalendarForm::NextMonthClick() {
-    StepCalendar(*this, [this] { VelmarCalendar->ChangeMonth(1); });
+    StepCalendar(*this, [this] { velmarCalendar_->ChangeMonth(1); });
     RefreshWeekIfVisible();
 }
 
 void TVelmarCalendarForm::PrevYearClick() {
-    StepCalendar(*this, [this] { VelmarCalendar->PrevYear(); });
+    StepCalendar(*this, [this] { velmarCalendar_->PrevYear(); });
     RefreshWeekIfVisible();
 }
 
 void TVelmarCalendarForm::NextYearClick() {
-    StepCalendar(*this, [this] { VelmarCalendar->NextYear(); });
+    StepCalendar(*this, [this] { velmarCalendar_->NextYear(); });
     RefreshWeekIfVisible();
 }
 
 void TVelmarCalendarForm::TodayBtnClick() {
-    StepCalendar(*this, [this] { VelmarCalendar->GoToToday(); });
+    StepCalendar(*this, [this] { velmarCalendar_->GoToToday(); });
     RefreshWeekIfVisible();
 }
 
@@ -744,33 +744,33 @@ void TVelmarCalendarForm::MonthLabelBtnClick() {
         return;
     }
     EverybodyMouseClick();
-    MonthsPopupMenu->popup(MonthLabelBtn->mapToGlobal(QPoint(10, MonthLabelBtn->height())));
+    monthsPopupMenu_->popup(monthLabelBtn_->mapToGlobal(QPoint(10, monthLabelBtn_->height())));
 }
 
 void TVelmarCalendarForm::MonthPopupItemsClick(QAction* item) {
-    VelmarCalendar->SetElement(tVelmarCalendar::tDateElement::Month, item->data().toInt());
+    velmarCalendar_->SetElement(tVelmarCalendar::tDateElement::Month, item->data().toInt());
     SetMonthAndDate();
     RefreshWeekIfVisible();
 }
 
 void TVelmarCalendarForm::PlaceYearPopup() {
-    YearPopupPanel->adjustSize();
-    const QPoint under = YearLabelBtn->mapTo(centralWidget(), QPoint(0, YearLabelBtn->height()));
-    int x = under.x() + (YearLabelBtn->width() - YearPopupPanel->width()) / 2;
-    x = std::clamp(x, 0, std::max(0, centralWidget()->width() - YearPopupPanel->width()));
-    YearPopupPanel->move(x, CalToolbarPanel->isVisible() ? under.y() + 2 : 2);
+    yearPopupPanel_->adjustSize();
+    const QPoint under = yearLabelBtn_->mapTo(centralWidget(), QPoint(0, yearLabelBtn_->height()));
+    int x = under.x() + (yearLabelBtn_->width() - yearPopupPanel_->width()) / 2;
+    x = std::clamp(x, 0, std::max(0, centralWidget()->width() - yearPopupPanel_->width()));
+    yearPopupPanel_->move(x, calToolbarPanel_->isVisible() ? under.y() + 2 : 2);
 }
 
 void TVelmarCalendarForm::ApplyYearFromEdit() {
     bool isNumber = false;
-    const int year = YearEditPopup->text().trimmed().toInt(&isNumber);
+    const int year = yearEditPopup_->text().trimmed().toInt(&isNumber);
     if (!isNumber) {
-        YearSpinBtn->setValue(VelmarCalendar->Year());
-        YearEditPopup->setText(QString::number(VelmarCalendar->Year()));
-        YearPopupPanel->hide();
+        yearSpinBtn_->setValue(velmarCalendar_->Year());
+        yearEditPopup_->setText(QString::number(velmarCalendar_->Year()));
+        yearPopupPanel_->hide();
         return;
     }
-    VelmarCalendar->SetElement(tVelmarCalendar::tDateElement::Year, year);
+    velmarCalendar_->SetElement(tVelmarCalendar::tDateElement::Year, year);
     SetMonthAndDate();
     RefreshWeekIfVisible();
 }
@@ -779,27 +779,27 @@ void TVelmarCalendarForm::YearLabelBtnClick() {
     if (VisibleView() == tViewKind::Schedule) {
         return;
     }
-    if (YearPopupPanel->isVisible()) {
+    if (yearPopupPanel_->isVisible()) {
         ApplyYearFromEdit();
         return;
     }
     PlaceYearPopup();
-    YearPopupPanel->show();
-    YearPopupPanel->raise();
-    YearSpinBtn->setValue(VelmarCalendar->Year());
-    YearEditPopup->setText(QString::number(VelmarCalendar->Year()));
-    YearEditPopup->setFocus();
-    YearEditPopup->selectAll();
+    yearPopupPanel_->show();
+    yearPopupPanel_->raise();
+    yearSpinBtn_->setValue(velmarCalendar_->Year());
+    yearEditPopup_->setText(QString::number(velmarCalendar_->Year()));
+    yearEditPopup_->setFocus();
+    yearEditPopup_->selectAll();
 }
 
 void TVelmarCalendarForm::AppTimerTimer() {
-    AppTimer->stop();
+    appTimer_->stop();
     // The list rows make their texts with the locale that is replaced here.
     DropListRows();
-    D->Locale = std::make_unique<tQtLocaleTexts>();
+    d_->Locale = std::make_unique<tQtLocaleTexts>();
     SizeMonthButton();
     FillMonthsPopupMenu();
-    VelmarCalendar->update();
+    velmarCalendar_->update();
     SetMonthAndDate();
     TodayBtnClick();
     // A list never built keeps waiting for the schedule view to be entered, so that it is then
@@ -811,10 +811,10 @@ void TVelmarCalendarForm::AppTimerTimer() {
 }
 
 void TVelmarCalendarForm::TakeAges(bool namesFiles, bool after) {
-    if (!D->Master) {
+    if (!d_->Master) {
         return;
     }
-    for (const auto& schedule : D->Master->Schedules) {
+    for (const auto& schedule : d_->Master->Schedules) {
         std::int32_t age = 0;
         const bool isDefault = schedule->FileName == DefaultScheduleName;
         if (!isDefault && !(namesFiles && schedule->Kind == skNoName)) {
@@ -827,11 +827,11 @@ void TVelmarCalendarForm::TakeAges(bool namesFiles, bool after) {
 }
 
 bool TVelmarCalendarForm::AgesChanged() const {
-    if (!D->Master) {
+    if (!d_->Master) {
         return false;
     }
     return std::any_of(
-        D->Master->Schedules.begin(), D->Master->Schedules.end(),
+        d_->Master->Schedules.begin(), d_->Master->Schedules.end(),
         [](const auto& schedule) { return schedule->AgeBefore != schedule->AgeAfter; });
 }
 
@@ -842,7 +842,7 @@ void TVelmarCalendarForm::ReloadIfFilesChanged(bool scheduleEditor) {
     }
     LoadShownSchedules(true);
     if (scheduleEditor && VisibleView() == tViewKind::Calendar) {
-        VelmarCalendar->update();
+        velmarCalendar_->update();
     }
     RefreshWeekIfVisible();
 }
@@ -877,12 +877,12 @@ void TVelmarCalendarForm::mmEditClick() {
 }
 
 void TVelmarCalendarForm::ShowPopupMenu() {
-    MainPopupMenu->popup(ViewsArea->mapToGlobal(QPoint(1, 1)));
+    mainPopupMenu_->popup(viewsArea_->mapToGlobal(QPoint(1, 1)));
 }
 
 void TVelmarCalendarForm::FormClose() {
     CloseHelpWindow();
-    tPrefsRec& prefs = D->Prefs;
+    tPrefsRec& prefs = d_->Prefs;
     tCalendarViewPrefs& calendar = prefs.CalendarViewPrefs;
     tListViewPrefs* list = nullptr;
     if (VisibleView() == tViewKind::Schedule) {
@@ -911,10 +911,10 @@ void TVelmarCalendarForm::FormClose() {
                      : prefs.ScheduleViewPrefs.ShortDateWidths) = ScheduleGrid()->ColumnWidths();
     (prefs.LongDates ? prefs.WeekViewPrefs.LongDateWidths : prefs.WeekViewPrefs.ShortDateWidths) =
         ViewWeekGrid()->ColumnWidths();
-    WritePrefs(prefs, D->Layouts);
+    WritePrefs(prefs, d_->Layouts);
     DropListRows();
-    D->Master.reset();
-    D->Tables = tDayTables{};
+    d_->Master.reset();
+    d_->Tables = tDayTables{};
     ShownScheduleList.clear();
 }
 
@@ -926,7 +926,7 @@ void TVelmarCalendarForm::closeEvent(QCloseEvent* event) {
 void TVelmarCalendarForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         // Settings often change in bursts; refresh once they have settled.
-        AppTimer->start();
+        appTimer_->start();
     }
     QMainWindow::changeEvent(event);
 }
@@ -944,13 +944,13 @@ bool TVelmarCalendarForm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::ToolTip:
             // Hints only when wanted, and only over controls that can be used.
-            if (!D->Prefs.FlyBy || !widget->isEnabled()) {
+            if (!d_->Prefs.FlyBy || !widget->isEnabled()) {
                 return true;
             }
             break;
         case QEvent::FocusOut:
-            if ((watched == YearEditPopup || watched == YearSpinBtn) &&
-                YearPopupPanel->isVisible()) {
+            if ((watched == yearEditPopup_ || watched == yearSpinBtn_) &&
+                yearPopupPanel_->isVisible()) {
                 auto* focus = static_cast<QFocusEvent*>(event);
                 if (focus->reason() != Qt::PopupFocusReason &&
                     focus->reason() != Qt::ActiveWindowFocusReason) {
@@ -959,8 +959,8 @@ bool TVelmarCalendarForm::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::MouseButtonPress:
-            if (YearPopupPanel->isVisible() && !YearPopupPanel->isAncestorOf(widget) &&
-                widget != YearPopupPanel && widget != YearLabelBtn) {
+            if (yearPopupPanel_->isVisible() && !yearPopupPanel_->isAncestorOf(widget) &&
+                widget != yearPopupPanel_ && widget != yearLabelBtn_) {
                 EverybodyMouseClick();
             }
             break;
@@ -980,11 +980,11 @@ bool TVelmarCalendarForm::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if ((enter || key->key() == Qt::Key_Escape) && YearPopupPanel->isVisible()) {
-                if (enter && (widget == YearEditPopup || YearPopupPanel->isAncestorOf(widget))) {
+            if ((enter || key->key() == Qt::Key_Escape) && yearPopupPanel_->isVisible()) {
+                if (enter && (widget == yearEditPopup_ || yearPopupPanel_->isAncestorOf(widget))) {
                     ApplyYearFromEdit();
                 }
-                YearPopupPanel->hide();
+                yearPopupPanel_->hide();
                 return true;
             }
             break;

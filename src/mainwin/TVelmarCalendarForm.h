@@ -52,7 +52,7 @@ class TVelmarCalendarForm : public QMainWindow {
     std::int32_t SelectedTeam = -1;
     bool Use24HourClock = false;
 
-    tVelmarCalendar* Calendar() const { return VelmarCalendar; }
+    tVelmarCalendar* Calendar() const { return velmarCalendar_; }
     // The settings records; they reach the preferences file when the window closes.
     tPrefsRec& Prefs();
     tPrintLayouts& PrintLayouts();
@@ -71,8 +71,8 @@ class TVelmarCalendarForm : public QMainWindow {
     void ApplyGridLines(tViewKind view);
     TListGrid* ScheduleGrid() const;
     TListGrid* ViewWeekGrid() const;
-    TScheduleView* ScheduleListView() const { return ScheduleViewPart; }
-    TWeekView* WeekListView() const { return WeekViewPart; }
+    TScheduleView* ScheduleListView() const { return scheduleViewPart_; }
+    TWeekView* WeekListView() const { return weekViewPart_; }
 
     // View switching: tag 2 = calendar, 1 = schedule.
     void smViewCalSched(int tag);
@@ -90,8 +90,8 @@ class TVelmarCalendarForm : public QMainWindow {
     void SearchScheduleClick();
     void FindDlgFind();
     void FindDlgClose();
-    bool FindDlgOpen() const { return FFindDlgOpen; }
-    TFindDlg* FindDialog() const { return FindDlg; }
+    bool FindDlgOpen() const { return findDlgOpen_; }
+    TFindDlg* FindDialog() const { return findDlg_; }
 
     // Rebuilds the master schedule from ShownScheduleList.
     void LoadShownSchedules(bool showProgress);
@@ -195,39 +195,39 @@ class TVelmarCalendarForm : public QMainWindow {
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = QKeySequence(), bool popup = false);
 
-    std::unique_ptr<tData> D;
-    tProgress* FProgress;
+    std::unique_ptr<tData> d_;
+    tProgress* progress_;
 
-    tVelmarCalendar* VelmarCalendar = nullptr;
-    QWidget* ViewsArea = nullptr;
-    QFrame* CalendarPanel = nullptr;
-    QFrame* SchedulePanel = nullptr;
-    QFrame* ViewWeekPanel = nullptr;
-    QFrame* CalToolbarPanel = nullptr;
-    QWidget* CalToolbarLeft = nullptr;
-    QWidget* CalToolbarRight = nullptr;
-    QToolButton* PrevMonthBtn = nullptr;
-    QToolButton* MonthLabelBtn = nullptr;
-    QToolButton* NextMonthBtn = nullptr;
-    QToolButton* TodayBtn = nullptr;
-    QToolButton* PrevYearBtn = nullptr;
-    QToolButton* YearLabelBtn = nullptr;
-    QToolButton* NextYearBtn = nullptr;
-    QToolButton* PrevWeekSBtn = nullptr;
-    QToolButton* NextWeekSBtn = nullptr;
-    QFrame* YearPopupPanel = nullptr;
-    QLineEdit* YearEditPopup = nullptr;
-    QSpinBox* YearSpinBtn = nullptr;
-    QMenuBar* MainMenu = nullptr;
-    QMenu* MainPopupMenu = nullptr;
-    QMenu* MonthsPopupMenu = nullptr;
-    QTimer* AppTimer = nullptr;
-    TScheduleView* ScheduleViewPart = nullptr;
-    TWeekView* WeekViewPart = nullptr;
-    TFindDlg* FindDlg = nullptr;
-    bool FFindDlgOpen = false;
-    TLocationsDlg* LocationsDlg = nullptr;
+    tVelmarCalendar* velmarCalendar_ = nullptr;
+    QWidget* viewsArea_ = nullptr;
+    QFrame* calendarPanel_ = nullptr;
+    QFrame* schedulePanel_ = nullptr;
+    QFrame* viewWeekPanel_ = nullptr;
+    QFrame* calToolbarPanel_ = nullptr;
+    QWidget* calToolbarLeft_ = nullptr;
+    QWidget* calToolbarRight_ = nullptr;
+    QToolButton* prevMonthBtn_ = nullptr;
+    QToolButton* monthLabelBtn_ = nullptr;
+    QToolButton* nextMonthBtn_ = nullptr;
+    QToolButton* todayBtn_ = nullptr;
+    QToolButton* prevYearBtn_ = nullptr;
+    QToolButton* yearLabelBtn_ = nullptr;
+    QToolButton* nextYearBtn_ = nullptr;
+    QToolButton* prevWeekSBtn_ = nullptr;
+    QToolButton* nextWeekSBtn_ = nullptr;
+    QFrame* yearPopupPanel_ = nullptr;
+    QLineEdit* yearEditPopup_ = nullptr;
+    QSpinBox* yearSpinBtn_ = nullptr;
+    QMenuBar* mainMenu_ = nullptr;
+    QMenu* mainPopupMenu_ = nullptr;
+    QMenu* monthsPopupMenu_ = nullptr;
+    QTimer* appTimer_ = nullptr;
+    TScheduleView* scheduleViewPart_ = nullptr;
+    TWeekView* weekViewPart_ = nullptr;
+    TFindDlg* findDlg_ = nullptr;
+    bool findDlgOpen_ = false;
+    TLocationsDlg* locationsDlg_ = nullptr;
     // The prompts the help handler was installed on, and the handler it replaced.
-    WidgetPrompts* FHelpPrompts = nullptr;
-    std::function<void(int)> FPreviousHelpHandler;
+    WidgetPrompts* helpPrompts_ = nullptr;
+    std::function<void(int)> previousHelpHandler_;
 };

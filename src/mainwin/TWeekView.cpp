@@ -10,35 +10,35 @@
 #include "widgets/TListGrid.h"
 #include "widgets/tVelmarCalendar.h"
 
-TWeekView::TWeekView(TVelmarCalendarForm& form, QFrame* panel) : QObject(panel), Form(form) {
+TWeekView::TWeekView(TVelmarCalendarForm& form, QFrame* panel) : QObject(panel), form_(form) {
     auto* layout = static_cast<QVBoxLayout*>(panel->layout());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    ViewWeekGrid = new TListGrid("ViewWeekGrid", panel);
-    layout->addWidget(ViewWeekGrid, 1);
+    viewWeekGrid_ = new TListGrid("ViewWeekGrid", panel);
+    layout->addWidget(viewWeekGrid_, 1);
 }
 
 void TWeekView::RefreshWeekView() {
-    ViewWeekGrid->UpdateRowHeight();
-    const tMasterSchedule* master = Form.MasterSchedule();
+    viewWeekGrid_->UpdateRowHeight();
+    const tMasterSchedule* master = form_.MasterSchedule();
     if (master == nullptr) {
-        ViewWeekGrid->SetRows(nullptr);
+        viewWeekGrid_->SetRows(nullptr);
         return;
     }
-    const tPrefsRec& prefs = Form.Prefs();
-    ViewWeekGrid->SetRows(std::make_unique<tWeekRows>(
-        ::RefreshWeekView(*master, Form.DayTables(), Form.Calendar()->Date(), Form.LocaleTexts(),
+    const tPrefsRec& prefs = form_.Prefs();
+    viewWeekGrid_->SetRows(std::make_unique<tWeekRows>(
+        ::RefreshWeekView(*master, form_.DayTables(), form_.Calendar()->Date(), form_.LocaleTexts(),
                           {prefs.Names, prefs.LongDates, prefs.ShowDayNames})));
-    ViewWeekGrid->ScrollToFirstRow();
-    ViewWeekGrid->SelectRow(1);
-    ViewWeekGrid->viewport()->update();
+    viewWeekGrid_->ScrollToFirstRow();
+    viewWeekGrid_->SelectRow(1);
+    viewWeekGrid_->viewport()->update();
 }
 
 void TWeekView::ClearRows() {
-    ViewWeekGrid->SetRows(nullptr);
+    viewWeekGrid_->SetRows(nullptr);
 }
 
 std::string TWeekView::CopyText() const {
-    return WeekCopyText(ViewWeekGrid->Rows(), ViewWeekGrid->Selection(),
-                        Form.windowTitle().toStdString());
+    return WeekCopyText(viewWeekGrid_->Rows(), viewWeekGrid_->Selection(),
+                        form_.windowTitle().toStdString());
 }

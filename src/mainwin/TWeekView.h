@@ -1,5 +1,5 @@
 #pragma once
-// The week view inside ViewWeekPanel: ViewWeekGrid lists seven days from the calendar's selected
+// The week view inside ViewWeekPanel: viewWeekGrid_ lists seven days from the calendar's selected
 // day with every entry that falls on each of them.
 
 #include <QObject>
@@ -15,7 +15,7 @@ class TWeekView : public QObject {
     // Builds the grid into panel, which already has a vertical layout.
     TWeekView(TVelmarCalendarForm& form, QFrame* panel);
 
-    TListGrid* Grid() const { return ViewWeekGrid; }
+    TListGrid* Grid() const { return viewWeekGrid_; }
 
     // Refills the grid for the seven days from the calendar's selected day and selects row 1.
     void RefreshWeekView();
@@ -25,6 +25,6 @@ class TWeekView : public QObject {
     std::string CopyText() const;
 
   private:
-    TVelmarCalendarForm& Form;
-    TListGrid* ViewWeekGrid;
+    TVelmarCalendarForm& form_;
+    TListGrid* viewWeekGrid_;
 };

@@ -19,9 +19,9 @@
 #include "widgets/tVelmarCalendar.h"
 
 void TVelmarCalendarForm::BuildViews() {
-    ScheduleViewPart = new TScheduleView(*this, SchedulePanel);
-    WeekViewPart = new TWeekView(*this, ViewWeekPanel);
-    connect(ScheduleViewPart, &TScheduleView::OpenWeekRequested, this,
+    scheduleViewPart_ = new TScheduleView(*this, schedulePanel_);
+    weekViewPart_ = new TWeekView(*this, viewWeekPanel_);
+    connect(scheduleViewPart_, &TScheduleView::OpenWeekRequested, this,
             &TVelmarCalendarForm::ShowWeekFromScheduleRow);
     // The week view's Ctrl+Enter and double-click have no week to open: it is the week.
 }
@@ -41,8 +41,8 @@ void TVelmarCalendarForm::ConnectViewCommands() {
     for (const char* name : {"smWeekPrev7", "PopWeekPrev7"}) {
         connect(Item(name), &QAction::triggered, this, [this] { smWeekNextPrev7Days(false); });
     }
-    connect(NextWeekSBtn, &QToolButton::clicked, this, [this] { smWeekNextPrev7Days(true); });
-    connect(PrevWeekSBtn, &QToolButton::clicked, this, [this] { smWeekNextPrev7Days(false); });
+    connect(nextWeekSBtn_, &QToolButton::clicked, this, [this] { smWeekNextPrev7Days(true); });
+    connect(prevWeekSBtn_, &QToolButton::clicked, this, [this] { smWeekNextPrev7Days(false); });
     for (const char* name : {"smEditCopy", "PopCopy"}) {
         connect(Item(name), &QAction::triggered, this, &TVelmarCalendarForm::CopyClick);
     }
@@ -57,35 +57,35 @@ void TVelmarCalendarForm::ApplyListLooks() {
     ViewWeekGrid()->ApplyLook(prefs.WeekViewPrefs, prefs.LongDates);
     ApplyGridLines(tViewKind::Week);
     ApplyGridLines(tViewKind::Schedule);
-    ScheduleViewPart->Toolbar()->setVisible(prefs.ScheduleViewPrefs.Toolbar);
+    scheduleViewPart_->Toolbar()->setVisible(prefs.ScheduleViewPrefs.Toolbar);
 }
 
 TListGrid* TVelmarCalendarForm::ScheduleGrid() const {
-    return ScheduleViewPart->Grid();
+    return scheduleViewPart_->Grid();
 }
 
 TListGrid* TVelmarCalendarForm::ViewWeekGrid() const {
-    return WeekViewPart->Grid();
+    return weekViewPart_->Grid();
 }
 
 void TVelmarCalendarForm::BuildScheduleList(bool rebuild, bool show) {
-    ScheduleViewPart->BuildScheduleList(rebuild, show);
+    scheduleViewPart_->BuildScheduleList(rebuild, show);
 }
 
 void TVelmarCalendarForm::RefreshWeekView() {
-    WeekViewPart->RefreshWeekView();
+    weekViewPart_->RefreshWeekView();
 }
 
 void TVelmarCalendarForm::DropListRows() {
-    ScheduleViewPart->ClearRows();
-    WeekViewPart->ClearRows();
+    scheduleViewPart_->ClearRows();
+    weekViewPart_->ClearRows();
 }
 
 void TVelmarCalendarForm::ApplyGridLines(tViewKind view) {
     const tPrefsRec& prefs = Prefs();
     switch (view) {
         case tViewKind::Calendar:
-            VelmarCalendar->SetGridLines(prefs.CalendarViewPrefs.GridLines);
+            velmarCalendar_->SetGridLines(prefs.CalendarViewPrefs.GridLines);
             break;
         case tViewKind::Schedule:
             ScheduleGrid()->SetGridLines(prefs.ScheduleViewPrefs.GridLines);
@@ -166,28 +166,28 @@ void TVelmarCalendarForm::smViewCalSched(int tag) {
     }
     EverybodyMouseClick();
     SaveViewGeometry(current);
-    ViewWeekPanel->hide();
+    viewWeekPanel_->hide();
 
     const tPrefsRec& prefs = Prefs();
     if (target == tViewKind::Calendar) {
-        SchedulePanel->hide();
-        MainMenu->setVisible(prefs.CalendarViewPrefs.Menu);
-        CalToolbarPanel->setVisible(prefs.CalendarViewPrefs.Toolbar);
-        PrevWeekSBtn->hide();
-        NextWeekSBtn->hide();
-        CalendarPanel->show();
+        schedulePanel_->hide();
+        mainMenu_->setVisible(prefs.CalendarViewPrefs.Menu);
+        calToolbarPanel_->setVisible(prefs.CalendarViewPrefs.Toolbar);
+        prevWeekSBtn_->hide();
+        nextWeekSBtn_->hide();
+        calendarPanel_->show();
     } else {
-        CalendarPanel->hide();
-        CalToolbarPanel->hide();
-        MainMenu->setVisible(prefs.ScheduleViewPrefs.Menu);
-        SchedulePanel->show();
+        calendarPanel_->hide();
+        calToolbarPanel_->hide();
+        mainMenu_->setVisible(prefs.ScheduleViewPrefs.Menu);
+        schedulePanel_->show();
         if (ScheduleListStale) {
             BuildScheduleList(true, true);
         }
     }
     ApplyViewGeometry(target);
     if (target == tViewKind::Calendar) {
-        VelmarCalendar->setFocus();
+        velmarCalendar_->setFocus();
     } else {
         ScheduleGrid()->setFocus();
     }
@@ -215,7 +215,7 @@ void TVelmarCalendarForm::ShowWeekFromCalendar() {
     }
     EverybodyMouseClick();
     SaveViewGeometry(tViewKind::Calendar);
-    CalendarPanel->hide();
+    calendarPanel_->hide();
     EnterWeekView();
 }
 
@@ -223,26 +223,26 @@ void TVelmarCalendarForm::ShowWeekFromScheduleRow() {
     if (VisibleView() != tViewKind::Schedule) {
         return;
     }
-    const std::optional<std::int32_t> day = ScheduleViewPart->SelectedRowDay();
+    const std::optional<std::int32_t> day = scheduleViewPart_->SelectedRowDay();
     if (!day) {
         SayError(-45);
         return;
     }
-    VelmarCalendar->SetDate(*day);
+    velmarCalendar_->SetDate(*day);
     SetMonthAndDate();
     SaveViewGeometry(tViewKind::Schedule);
-    SchedulePanel->hide();
+    schedulePanel_->hide();
     EnterWeekView();
 }
 
 void TVelmarCalendarForm::EnterWeekView() {
     const tListViewPrefs& week = Prefs().WeekViewPrefs;
     ApplyViewGeometry(tViewKind::Week);
-    MainMenu->setVisible(week.Menu);
-    CalToolbarPanel->setVisible(week.Toolbar);
-    PrevWeekSBtn->setVisible(week.Toolbar);
-    NextWeekSBtn->setVisible(week.Toolbar);
-    ViewWeekPanel->show();
+    mainMenu_->setVisible(week.Menu);
+    calToolbarPanel_->setVisible(week.Toolbar);
+    prevWeekSBtn_->setVisible(week.Toolbar);
+    nextWeekSBtn_->setVisible(week.Toolbar);
+    viewWeekPanel_->show();
     RefreshWeekView();
     ViewWeekGrid()->setFocus();
 }
@@ -251,7 +251,7 @@ void TVelmarCalendarForm::smWeekNextPrev7Days(bool forward) {
     if (VisibleView() != tViewKind::Week) {
         return;
     }
-    VelmarCalendar->SetDate(SevenDayStep(VelmarCalendar->Date(), forward));
+    velmarCalendar_->SetDate(SevenDayStep(velmarCalendar_->Date(), forward));
     SetMonthAndDate();
     RefreshWeekView();
 }
@@ -270,11 +270,11 @@ void TVelmarCalendarForm::CopyClick() {
 }
 
 void TVelmarCalendarForm::CopyScheduleClick() {
-    PutOnClipboard(ScheduleViewPart->CopyText());
+    PutOnClipboard(scheduleViewPart_->CopyText());
 }
 
 void TVelmarCalendarForm::CopyWeekClick() {
-    PutOnClipboard(WeekViewPart->CopyText());
+    PutOnClipboard(weekViewPart_->CopyText());
 }
 
 void TVelmarCalendarForm::PutOnClipboard(const std::string& text) {
@@ -291,32 +291,32 @@ void TVelmarCalendarForm::SearchScheduleClick() {
     if (VisibleView() != tViewKind::Schedule) {
         return;
     }
-    if (FindDlg == nullptr) {
-        FindDlg = new TFindDlg(this);
-        connect(FindDlg, &TFindDlg::Find, this, &TVelmarCalendarForm::FindDlgFind);
-        connect(FindDlg, &QDialog::finished, this, &TVelmarCalendarForm::FindDlgClose);
+    if (findDlg_ == nullptr) {
+        findDlg_ = new TFindDlg(this);
+        connect(findDlg_, &TFindDlg::Find, this, &TVelmarCalendarForm::FindDlgFind);
+        connect(findDlg_, &QDialog::finished, this, &TVelmarCalendarForm::FindDlgClose);
     }
-    FindDlg->move(centralWidget()->mapToGlobal(QPoint(0, 0)));
-    FindDlg->show();
-    FindDlg->raise();
-    FindDlg->activateWindow();
-    FFindDlgOpen = FindDlg->isVisible();
+    findDlg_->move(centralWidget()->mapToGlobal(QPoint(0, 0)));
+    findDlg_->show();
+    findDlg_->raise();
+    findDlg_->activateWindow();
+    findDlgOpen_ = findDlg_->isVisible();
 }
 
 void TVelmarCalendarForm::FindDlgFind() {
     if (VisibleView() != tViewKind::Schedule) {
         return;
     }
-    ScheduleViewPart->FindNext(FindDlg->FindText(), FindDlg->MatchCase());
+    scheduleViewPart_->FindNext(findDlg_->FindText(), findDlg_->MatchCase());
 }
 
 void TVelmarCalendarForm::FindDlgClose() {
-    FFindDlgOpen = false;
+    findDlgOpen_ = false;
 }
 
 void TVelmarCalendarForm::CloseFindDlg() {
-    if (FFindDlgOpen && FindDlg != nullptr) {
-        FindDlg->close();
+    if (findDlgOpen_ && findDlg_ != nullptr) {
+        findDlg_->close();
     }
-    FFindDlgOpen = false;
+    findDlgOpen_ = false;
 }

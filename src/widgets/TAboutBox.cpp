@@ -37,13 +37,13 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     copyright->setObjectName("Copyright");
     copyright->setAlignment(Qt::AlignCenter);
 
-    FLoadingLabel = new QLabel("Loading...", this);
-    FLoadingLabel->setObjectName("LoadingLabel");
-    FLoadingLabel->setAlignment(Qt::AlignCenter);
-    QFont loadingFont = FLoadingLabel->font();
+    loadingLabel_ = new QLabel("Loading...", this);
+    loadingLabel_->setObjectName("LoadingLabel");
+    loadingLabel_->setAlignment(Qt::AlignCenter);
+    QFont loadingFont = loadingLabel_->font();
     loadingFont.setItalic(true);
-    FLoadingLabel->setFont(loadingFont);
-    FLoadingLabel->setVisible(false);
+    loadingLabel_->setFont(loadingFont);
+    loadingLabel_->setVisible(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setObjectName("OKButton");
@@ -58,37 +58,37 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     layout->addWidget(blurb);
     layout->addWidget(copyright);
     layout->addSpacing(6);
-    layout->addWidget(FLoadingLabel);
+    layout->addWidget(loadingLabel_);
     layout->addWidget(buttons);
     setMinimumWidth(320);
 
-    FSplashTimer = new QTimer(this);
-    FSplashTimer->setObjectName("SplashTimer");
-    FSplashTimer->setInterval(500);
-    connect(FSplashTimer, &QTimer::timeout, this, &TAboutBox::SplashTimerTimer);
+    splashTimer_ = new QTimer(this);
+    splashTimer_->setObjectName("SplashTimer");
+    splashTimer_->setInterval(500);
+    connect(splashTimer_, &QTimer::timeout, this, &TAboutBox::SplashTimerTimer);
 }
 
 void TAboutBox::ShowAsSplash() {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setModal(false);
     findChild<QDialogButtonBox*>("OKButton")->setVisible(false);
-    FLoadingLabel->setVisible(true);
+    loadingLabel_->setVisible(true);
     show();
     repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TAboutBox::StartSplashTimer() {
-    FTicks = 0;
-    FSplashTimer->start();
+    ticks_ = 0;
+    splashTimer_->start();
 }
 
 void TAboutBox::SplashTimerTimer() {
-    ++FTicks;
-    if (FTicks == 1) {
-        FLoadingLabel->setVisible(false);
+    ++ticks_;
+    if (ticks_ == 1) {
+        loadingLabel_->setVisible(false);
         return;
     }
-    FSplashTimer->stop();
+    splashTimer_->stop();
     close();
 }

@@ -17,12 +17,12 @@ class TAboutBox : public QDialog {
     // Starts the splash's own timer: the first tick hides the label, the second closes the box.
     void StartSplashTimer();
 
-    QLabel* LoadingLabel() const { return FLoadingLabel; }
+    QLabel* LoadingLabel() const { return loadingLabel_; }
 
   private:
     void SplashTimerTimer();
 
-    QLabel* FLoadingLabel;
-    QTimer* FSplashTimer;
-    int FTicks = 0;
+    QLabel* loadingLabel_;
+    QTimer* splashTimer_;
+    int ticks_ = 0;
 };

@@ -52,7 +52,7 @@ QFont TFontColorDlg::SelectedFont() const {
 }
 
 void TFontColorDlg::SetColor(const QColor& color) {
-    FColor = color;
+    color_ = color;
     QPixmap swatch(ColorBtn->iconSize());
     swatch.fill(color);
     QPainter painter(&swatch);
@@ -63,7 +63,7 @@ void TFontColorDlg::SetColor(const QColor& color) {
 }
 
 void TFontColorDlg::ColorBtnClick() {
-    const QColor chosen = QColorDialog::getColor(FColor, this, "Text Color");
+    const QColor chosen = QColorDialog::getColor(color_, this, "Text Color");
     if (chosen.isValid()) {
         SetColor(chosen);
     }

@@ -16,7 +16,7 @@ class TFontColorDlg : public QDialog {
     TFontColorDlg(const QFont& font, const QColor& color, QWidget* parent = nullptr);
 
     QFont SelectedFont() const;
-    QColor SelectedColor() const { return FColor; }
+    QColor SelectedColor() const { return color_; }
     // Sets the colour and shows it on the colour button.
     void SetColor(const QColor& color);
 
@@ -26,5 +26,5 @@ class TFontColorDlg : public QDialog {
   private:
     void ColorBtnClick();
 
-    QColor FColor;
+    QColor color_;
 };

@@ -18,10 +18,10 @@ class TGetFilenameDlg : public TListChoiceDlg {
     // The topic the Help button requests.
     int HelpContext = 0;
 
-    QListWidget* const FilenamesLB = ChoiceList;
-    QPushButton* const OKBtn = OkButton;
-    QPushButton* const CancelBtn = CancelButton;
-    QPushButton* const HelpBtn = HelpButton;
+    QListWidget* const FilenamesLB = choiceList_;
+    QPushButton* const OKBtn = okButton_;
+    QPushButton* const CancelBtn = cancelButton_;
+    QPushButton* const HelpBtn = helpButton_;
 
   protected:
     int HelpTopic() const override { return HelpContext; }

@@ -27,11 +27,11 @@ TListChoiceDlg::TListChoiceDlg(const tNames& names, QSize listSize, QWidget* par
     const int width = listSize.width() + 2 * kMargin;
     setFixedSize(width, kMargin + listSize.height() + kListToButtons + kButtonHeight + kMargin);
 
-    ChoiceList = new QListWidget(this);
-    ChoiceList->setObjectName(names.List);
-    ChoiceList->setGeometry(kMargin, kMargin, listSize.width(), listSize.height());
-    ChoiceList->setSortingEnabled(true);
-    ChoiceList->setSelectionMode(QAbstractItemView::SingleSelection);
+    choiceList_ = new QListWidget(this);
+    choiceList_->setObjectName(names.List);
+    choiceList_->setGeometry(kMargin, kMargin, listSize.width(), listSize.height());
+    choiceList_->setSortingEnabled(true);
+    choiceList_->setSelectionMode(QAbstractItemView::SingleSelection);
 
     const int buttonsTop = kMargin + listSize.height() + kListToButtons;
     int left = width - kMargin - 3 * kButtonWidth - 2 * kButtonGap;
@@ -43,13 +43,13 @@ TListChoiceDlg::TListChoiceDlg(const tNames& names, QSize listSize, QWidget* par
         left += kButtonWidth + kButtonGap;
         return button;
     };
-    OkButton = makeButton(names.OkButton, "OK");
-    OkButton->setDefault(true);
-    CancelButton = makeButton("CancelBtn", "Cancel");
-    HelpButton = makeButton("HelpBtn", names.HelpCaption);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpButton, &QPushButton::clicked, this,
+    okButton_ = makeButton(names.okButton_, "OK");
+    okButton_->setDefault(true);
+    cancelButton_ = makeButton("CancelBtn", "Cancel");
+    helpButton_ = makeButton("HelpBtn", names.HelpCaption);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton_, &QPushButton::clicked, this,
             [this] { CurrentPrompts().RequestHelp(HelpTopic()); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -15,7 +15,7 @@ class TListChoiceDlg : public QDialog {
     struct tNames {
         const char* Dialog;
         const char* List;
-        const char* OkButton;
+        const char* okButton_;
         const char* HelpCaption;
     };
     TListChoiceDlg(const tNames& names, QSize listSize, QWidget* parent);
@@ -23,8 +23,8 @@ class TListChoiceDlg : public QDialog {
     // The topic the Help button requests.
     virtual int HelpTopic() const = 0;
 
-    QListWidget* ChoiceList;
-    QPushButton* OkButton;
-    QPushButton* CancelButton;
-    QPushButton* HelpButton;
+    QListWidget* choiceList_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QPushButton* helpButton_;
 };

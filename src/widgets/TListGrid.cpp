@@ -11,9 +11,9 @@
 #include "widgets/TListGridModel.h"
 
 TListGrid::TListGrid(const char* name, QWidget* parent)
-    : QTableView(parent), FModel(new TListGridModel(this)) {
+    : QTableView(parent), model_(new TListGridModel(this)) {
     setObjectName(name);
-    setModel(FModel);
+    setModel(model_);
     setItemDelegate(new TGridCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -44,7 +44,7 @@ TListGrid::TListGrid(const char* name, QWidget* parent)
 }
 
 const tGridRows& TListGrid::Rows() const {
-    return FModel->Rows();
+    return model_->Rows();
 }
 
 int TListGrid::GridRowCount() const {
@@ -52,12 +52,12 @@ int TListGrid::GridRowCount() const {
 }
 
 QModelIndex TListGrid::IndexOf(int row, int column) const {
-    return FModel->index(FModel->ModelRow(row), column);
+    return model_->index(model_->ModelRow(row), column);
 }
 
 void TListGrid::SetRows(std::unique_ptr<tGridRows> rows) {
     const tGridCell was = CurrentCell();
-    FModel->SetRows(std::move(rows));
+    model_->SetRows(std::move(rows));
     SelectCell(std::clamp(was.Row, 1, std::max(1, GridRowCount() - 1)), was.Column);
 }
 
@@ -66,7 +66,7 @@ tGridCell TListGrid::CurrentCell() const {
     if (!current.isValid()) {
         return {1, 0};
     }
-    return {FModel->GridRow(current.row()), current.column()};
+    return {model_->GridRow(current.row()), current.column()};
 }
 
 void TListGrid::SelectRow(int row) {
@@ -102,13 +102,13 @@ tGridRect TListGrid::Selection() const {
     const QItemSelectionRange& range = selection.first();
     rect.Left = range.left();
     rect.Right = range.right();
-    rect.Top = FModel->GridRow(range.top());
-    rect.Bottom = FModel->GridRow(range.bottom());
+    rect.Top = model_->GridRow(range.top());
+    rect.Bottom = model_->GridRow(range.bottom());
     for (const QItemSelectionRange& more : selection) {
         rect.Left = std::min(rect.Left, more.left());
         rect.Right = std::max(rect.Right, more.right());
-        rect.Top = std::min(rect.Top, FModel->GridRow(more.top()));
-        rect.Bottom = std::max(rect.Bottom, FModel->GridRow(more.bottom()));
+        rect.Top = std::min(rect.Top, model_->GridRow(more.top()));
+        rect.Bottom = std::max(rect.Bottom, model_->GridRow(more.bottom()));
     }
     return rect;
 }
@@ -130,14 +130,14 @@ void TListGrid::ShowRow(int row) {
 
 void TListGrid::SetGridLines(bool on) {
     const tGridCell was = CurrentCell();
-    FModel->SetFixedHeader(on);
+    model_->SetFixedHeader(on);
     horizontalHeader()->setVisible(on);
     setShowGrid(on);
     SelectCell(std::clamp(was.Row, 0, std::max(0, GridRowCount() - 1)), was.Column);
 }
 
 bool TListGrid::GridLines() const {
-    return FModel->FixedHeader();
+    return model_->FixedHeader();
 }
 
 std::array<std::int32_t, 5> TListGrid::ColumnWidths() const {

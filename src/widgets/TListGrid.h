@@ -20,7 +20,7 @@ class TListGrid : public QTableView {
   public:
     TListGrid(const char* name, QWidget* parent);
 
-    TListGridModel& Model() const { return *FModel; }
+    TListGridModel& Model() const { return *model_; }
     const tGridRows& Rows() const;
     // Shows new rows and keeps the current cell where it was (within the new rows).
     void SetRows(std::unique_ptr<tGridRows> rows);
@@ -65,5 +65,5 @@ class TListGrid : public QTableView {
     QModelIndex IndexOf(int row, int column) const;
     void SelectCell(int row, int column);
 
-    TListGridModel* FModel;
+    TListGridModel* model_;
 };

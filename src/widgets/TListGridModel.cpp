@@ -20,20 +20,20 @@ TListGridModel::~TListGridModel() = default;
 
 void TListGridModel::SetRows(std::unique_ptr<tGridRows> rows) {
     beginResetModel();
-    FRows = std::move(rows);
+    rows_ = std::move(rows);
     endResetModel();
 }
 
 const tGridRows& TListGridModel::Rows() const {
-    return FRows ? *FRows : static_cast<const tGridRows&>(NoRows);
+    return rows_ ? *rows_ : static_cast<const tGridRows&>(NoRows);
 }
 
 void TListGridModel::SetFixedHeader(bool fixed) {
-    if (fixed == FFixedHeader) {
+    if (fixed == fixedHeader_) {
         return;
     }
     beginResetModel();
-    FFixedHeader = fixed;
+    fixedHeader_ = fixed;
     endResetModel();
 }
 

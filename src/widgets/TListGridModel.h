@@ -20,13 +20,13 @@ class TListGridModel : public QAbstractTableModel {
     void SetRows(std::unique_ptr<tGridRows> rows);
     // The rows shown; never null (an empty grid when nothing was set).
     const tGridRows& Rows() const;
-    bool HasRows() const { return static_cast<bool>(FRows); }
+    bool HasRows() const { return static_cast<bool>(rows_); }
 
     void SetFixedHeader(bool fixed);
-    bool FixedHeader() const { return FFixedHeader; }
+    bool FixedHeader() const { return fixedHeader_; }
     // Grid row of a model row and back.
-    int GridRow(int modelRow) const { return modelRow + (FFixedHeader ? 1 : 0); }
-    int ModelRow(int gridRow) const { return gridRow - (FFixedHeader ? 1 : 0); }
+    int GridRow(int modelRow) const { return modelRow + (fixedHeader_ ? 1 : 0); }
+    int ModelRow(int gridRow) const { return gridRow - (fixedHeader_ ? 1 : 0); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -36,6 +36,6 @@ class TListGridModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    std::unique_ptr<tGridRows> FRows;
-    bool FFixedHeader = true;
+    std::unique_ptr<tGridRows> rows_;
+    bool fixedHeader_ = true;
 };

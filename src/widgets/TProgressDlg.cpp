@@ -17,24 +17,24 @@ TProgressDlg::TProgressDlg(QWidget* parent)
     setFixedSize(319, 63);
     setAutoFillBackground(true);
 
-    FMsgLabel = new QLabel("Initializing...", this);
-    FMsgLabel->setObjectName("MsgLabel");
+    msgLabel_ = new QLabel("Initializing...", this);
+    msgLabel_->setObjectName("MsgLabel");
 
-    FProgressBar = new QProgressBar(this);
-    FProgressBar->setObjectName("ProgressBar");
-    FProgressBar->setFixedSize(300, 19);
-    FProgressBar->setRange(0, 100);
-    FProgressBar->setValue(0);
-    FProgressBar->setTextVisible(false);
-    FProgressBar->setStyleSheet(
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName("ProgressBar");
+    progressBar_->setFixedSize(300, 19);
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
+    progressBar_->setStyleSheet(
         "QProgressBar { background: silver; border: 1px solid gray; border-radius: 3px; }"
         "QProgressBar::chunk { background: navy; border-radius: 2px; }");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(9, 7, 9, 9);
     layout->setSpacing(6);
-    layout->addWidget(FMsgLabel);
-    layout->addWidget(FProgressBar, 0, Qt::AlignHCenter);
+    layout->addWidget(msgLabel_);
+    layout->addWidget(progressBar_, 0, Qt::AlignHCenter);
 }
 
 void TProgressDlg::PaintNow() {
@@ -59,23 +59,23 @@ void TProgressDlg::Hide() {
 }
 
 void TProgressDlg::SetText(const std::string& text) {
-    FMsgLabel->setText(QString::fromStdString(text));
+    msgLabel_->setText(QString::fromStdString(text));
     PaintNow();
 }
 
 void TProgressDlg::SetMaximum(int maximum) {
-    FProgressBar->setMaximum(std::max(maximum, 0));
+    progressBar_->setMaximum(std::max(maximum, 0));
 }
 
 void TProgressDlg::SetPosition(int position) {
-    FProgressBar->setValue(std::clamp(position, 0, FProgressBar->maximum()));
+    progressBar_->setValue(std::clamp(position, 0, progressBar_->maximum()));
     PaintNow();
 }
 
 void TProgressDlg::IncProgressBar() {
-    SetPosition(FProgressBar->value() + 1);
+    SetPosition(progressBar_->value() + 1);
 }
 
 void TProgressDlg::IncProgressBarTen() {
-    SetPosition(FProgressBar->value() + 10);
+    SetPosition(progressBar_->value() + 10);
 }

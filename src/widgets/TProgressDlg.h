@@ -21,13 +21,13 @@ class TProgressDlg : public QFrame, public tProgress {
     void IncProgressBar() override;
     void IncProgressBarTen() override;
 
-    QLabel* MsgLabel() const { return FMsgLabel; }
-    QProgressBar* ProgressBar() const { return FProgressBar; }
+    QLabel* MsgLabel() const { return msgLabel_; }
+    QProgressBar* ProgressBar() const { return progressBar_; }
 
   private:
     // Lets the window paint now: the work that follows keeps the event loop busy.
     void PaintNow();
 
-    QLabel* FMsgLabel;
-    QProgressBar* FProgressBar;
+    QLabel* msgLabel_;
+    QProgressBar* progressBar_;
 };

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QString>
 #include <utility>
 
@@ -51,6 +55,32 @@ bool WidgetPrompts::ChooseColour(QColor& colour) {
         return false;
     }
     colour = dialog.currentColor();
+    return true;
+}
+
+bool WidgetPrompts::PrinterSetup(QPrinter& printer) {
+    QPrintDialog dialog(&printer, DialogParent());
+    dialog.setObjectName("PrinterSetupDlg");
+    // Only the printer and its settings are chosen here; the page range is the print dialog's.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return RunModal(dialog) == QDialog::Accepted;
+}
+
+bool WidgetPrompts::PageSetup(QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, DialogParent());
+    dialog.setObjectName("PageSetupDlg");
+    return RunModal(dialog) == QDialog::Accepted;
+}
+
+bool WidgetPrompts::ChoosePdfFileName(QString& path) {
+    QFileDialog dialog(DialogParent(), "Print to PDF", path, "PDF files (*.pdf)");
+    dialog.setObjectName("PdfFileDlg");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("pdf");
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    path = dialog.selectedFiles().front();
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 class QColor;
 class QFont;
+class QPrinter;
+class QString;
 class QWidget;
 
 class WidgetPrompts : public Prompts {
@@ -21,6 +23,13 @@ class WidgetPrompts : public Prompts {
     virtual bool ChooseFont(QFont& font, QColor& colour);
     // The colour dialog, starting from colour. True on OK, with colour replaced by the choice.
     virtual bool ChooseColour(QColor& colour);
+    // The printer set-up dialog on printer. True on OK, with the choice made in printer.
+    virtual bool PrinterSetup(QPrinter& printer);
+    // The page set-up dialog on printer's page layout (paper, orientation, margins). True on OK,
+    // with the choice made in printer.
+    virtual bool PageSetup(QPrinter& printer);
+    // The name of a PDF file to print to (with no printer), starting from path. True on OK.
+    virtual bool ChoosePdfFileName(QString& path);
 
     // Receives help requests by context number; until one is set they are ignored.
     void SetHelpHandler(std::function<void(int)> handler);

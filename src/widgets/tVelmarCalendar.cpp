@@ -33,25 +33,25 @@ tVelmarCalendar::tVelmarCalendar(QWidget* parent) : QWidget(parent) {
     setObjectName("VelmarCalendar");
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    FCellColor = palette().color(QPalette::Base);
-    FHeaderColor = FCellColor;
-    FFont = font();
+    cellColor_ = palette().color(QPalette::Base);
+    headerColor_ = cellColor_;
+    font_ = font();
     StoreDate(TodayDayCount());
 }
 
 void tVelmarCalendar::StoreDate(std::int32_t day) {
-    FDate = std::clamp(day, MinDayCount, MaxDayCount);
-    const tDate parts = DecodeDay(FDate);
-    FYear = parts.Year;
-    FMonth = parts.Month;
-    FDay = parts.Day;
+    date_ = std::clamp(day, MinDayCount, MaxDayCount);
+    const tDate parts = DecodeDay(date_);
+    year_ = parts.Year;
+    month_ = parts.Month;
+    day_ = parts.Day;
     LayoutMonth();
 }
 
 void tVelmarCalendar::LayoutMonth() {
-    const tMonthLayout layout = MonthLayout(FYear, FMonth);
-    FMonthLength = layout.DayCount;
-    FMonthOffset = layout.Offset;
+    const tMonthLayout layout = MonthLayout(year_, month_);
+    monthLength_ = layout.DayCount;
+    monthOffset_ = layout.Offset;
 }
 
 void tVelmarCalendar::SetDate(std::int32_t day) {
@@ -64,9 +64,9 @@ void tVelmarCalendar::SetElement(tDateElement element, int value) {
     if (value <= 0) {
         return;
     }
-    int year = FYear;
-    int month = FMonth;
-    int day = FDay;
+    int year = year_;
+    int month = month_;
+    int day = day_;
     switch (element) {
         case tDateElement::Year:
             if (value == year || value >= 10000) {
@@ -88,38 +88,38 @@ void tVelmarCalendar::SetElement(tDateElement element, int value) {
             break;
     }
     day = std::min(day, DaysInMonth(year, month));
-    FUseCurrentDate = false;
+    useCurrentDate_ = false;
     SetDate(EncodeDay(year, month, day));
 }
 
 void tVelmarCalendar::ChangeMonth(int delta) {
     const std::int32_t edge =
-        delta > 0 ? EncodeDay(FYear, FMonth, FMonthLength) + 1 : EncodeDay(FYear, FMonth, 1) - 1;
+        delta > 0 ? EncodeDay(year_, month_, monthLength_) + 1 : EncodeDay(year_, month_, 1) - 1;
     if (edge < MinDayCount || edge > MaxDayCount) {
         return;
     }
     const tDate reached = DecodeDay(edge);
-    const int day = std::min(FDay, DaysInMonth(reached.Year, reached.Month));
-    FUseCurrentDate = false;
+    const int day = std::min(day_, DaysInMonth(reached.Year, reached.Month));
+    useCurrentDate_ = false;
     SetDate(EncodeDay(reached.Year, reached.Month, day));
 }
 
 void tVelmarCalendar::NextYear() {
-    if (FYear >= 9999) {
+    if (year_ >= 9999) {
         return;
     }
-    const int day = (FMonth == 2 && FDay == 29) ? 28 : FDay;
-    FUseCurrentDate = false;
-    SetDate(EncodeDay(FYear + 1, FMonth, day));
+    const int day = (month_ == 2 && day_ == 29) ? 28 : day_;
+    useCurrentDate_ = false;
+    SetDate(EncodeDay(year_ + 1, month_, day));
 }
 
 void tVelmarCalendar::PrevYear() {
-    if (FYear < 2) {
+    if (year_ < 2) {
         return;
     }
-    const int day = (FMonth == 2 && FDay == 29) ? 28 : FDay;
-    FUseCurrentDate = false;
-    SetDate(EncodeDay(FYear - 1, FMonth, day));
+    const int day = (month_ == 2 && day_ == 29) ? 28 : day_;
+    useCurrentDate_ = false;
+    SetDate(EncodeDay(year_ - 1, month_, day));
 }
 
 void tVelmarCalendar::GoToToday() {
@@ -130,26 +130,26 @@ int tVelmarCalendar::DayOfCell(int col, int row) const {
     if (col < 0 || col >= ColCount || row < 1 || row >= RowCount) {
         return -1;
     }
-    const int day = FMonthOffset + col + (row - 1) * 7;
-    return (day >= 1 && day <= FMonthLength) ? day : -1;
+    const int day = monthOffset_ + col + (row - 1) * 7;
+    return (day >= 1 && day <= monthLength_) ? day : -1;
 }
 
 QString tVelmarCalendar::CellText(int col, int row) {
     if (row == 0) {
-        FCellDay = -1;
+        cellDay_ = -1;
         // Qt counts Monday = 1 .. Sunday = 7; column 0 is Sunday.
         return locale().dayName(col == 0 ? 7 : col, QLocale::ShortFormat);
     }
-    FCellDay = DayOfCell(col, row);
-    return FCellDay == -1 ? QString() : QString::number(FCellDay);
+    cellDay_ = DayOfCell(col, row);
+    return cellDay_ == -1 ? QString() : QString::number(cellDay_);
 }
 
 int tVelmarCalendar::SelectedCol() const {
-    return (FDay - FMonthOffset) % 7;
+    return (day_ - monthOffset_) % 7;
 }
 
 int tVelmarCalendar::SelectedRow() const {
-    return (FDay - FMonthOffset) / 7 + 1;
+    return (day_ - monthOffset_) / 7 + 1;
 }
 
 bool tVelmarCalendar::SelectCell(int col, int row) {
@@ -164,11 +164,11 @@ bool tVelmarCalendar::SelectCell(int col, int row) {
 bool tVelmarCalendar::IsCellHighlighted(int col, int row) const {
     const int day = DayOfCell(col, row);
     // Weeks start on Sunday, so column + 1 is the weekly repeat key of the day.
-    return day != -1 && FDayTest && FDayTest(FYear, FMonth, day, col + 1);
+    return day != -1 && dayTest_ && dayTest_(year_, month_, day, col + 1);
 }
 
 void tVelmarCalendar::SetDayTest(tDayTest test) {
-    FDayTest = std::move(test);
+    dayTest_ = std::move(test);
     update();
 }
 
@@ -179,34 +179,34 @@ bool tVelmarCalendar::SetBits(tMasterSchedule& master, tDayTables& tables) {
 }
 
 void tVelmarCalendar::SetCellColor(const QColor& color) {
-    FCellColor = color;
+    cellColor_ = color;
     update();
 }
 
 void tVelmarCalendar::SetHeaderColor(const QColor& color) {
-    FHeaderColor = color;
+    headerColor_ = color;
     update();
 }
 
 void tVelmarCalendar::SetHighlightColor(const QColor& color) {
-    FHighlightColor = color;
+    highlightColor_ = color;
     update();
 }
 
 void tVelmarCalendar::SetCalendarFont(const QFont& font, const QColor& color) {
-    FFont = font;
-    FFontColor = color;
+    font_ = font;
+    fontColor_ = color;
     updateGeometry();
     update();
 }
 
 void tVelmarCalendar::SetGridLines(bool on) {
-    FGridLines = on;
+    gridLines_ = on;
     update();
 }
 
 int tVelmarCalendar::HeaderHeight() const {
-    QFont header = FFont;
+    QFont header = font_;
     header.setBold(true);
     // Grows a little with the window, as the header font does.
     const int grown = std::clamp(height() / 28, 0, 12);
@@ -241,13 +241,13 @@ bool tVelmarCalendar::CellAt(const QPoint& point, int& col, int& row) const {
 }
 
 QSize tVelmarCalendar::sizeHint() const {
-    const QFontMetrics metrics(FFont);
+    const QFontMetrics metrics(font_);
     const int cell = std::max(metrics.height() * 2 + 8, metrics.horizontalAdvance("Wed") + 18);
     return QSize(cell * ColCount, HeaderHeight() + cell * (RowCount - 1));
 }
 
 QSize tVelmarCalendar::minimumSizeHint() const {
-    const QFontMetrics metrics(FFont);
+    const QFontMetrics metrics(font_);
     const int cell = std::max(metrics.height() + 6, metrics.horizontalAdvance("Wed") + 6);
     return QSize(cell * ColCount, HeaderHeight() + (metrics.height() + 6) * (RowCount - 1));
 }
@@ -255,15 +255,15 @@ QSize tVelmarCalendar::minimumSizeHint() const {
 void tVelmarCalendar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), FCellColor);
+    painter.fillRect(rect(), cellColor_);
     for (int row = 0; row < RowCount; ++row) {
         for (int col = 0; col < ColCount; ++col) {
             DrawCell(painter, col, row, CellRect(col, row));
         }
     }
-    if (FGridLines) {
+    if (gridLines_) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        QColor line = FFontColor;
+        QColor line = fontColor_;
         line.setAlpha(40);
         painter.setPen(QPen(line, 1));
         for (int col = 1; col < ColCount; ++col) {
@@ -279,8 +279,8 @@ void tVelmarCalendar::paintEvent(QPaintEvent*) {
 
 QFont tVelmarCalendar::CellFont(const QRect& rect, bool header) const {
     // The chosen font, grown with the cells so a large window does not show tiny numbers.
-    QFont font = FFont;
-    const QFontInfo chosen(FFont);
+    QFont font = font_;
+    const QFontInfo chosen(font_);
     const int side = std::min(rect.width(), header ? rect.height() * 3 : rect.height());
     const int wanted = std::clamp(side * (header ? 18 : 26) / 100, 0, header ? 15 : 26);
     if (wanted > chosen.pixelSize()) {
@@ -297,20 +297,20 @@ void tVelmarCalendar::DrawCell(QPainter& painter, int col, int row, const QRect&
     const bool enabled = isEnabled();
     const QColor disabledInk = palette().color(QPalette::Disabled, QPalette::Text);
     if (row == 0) {
-        painter.fillRect(rect, FHeaderColor);
+        painter.fillRect(rect, headerColor_);
         painter.setFont(CellFont(CellRect(0, 1), true));
-        QColor ink = enabled ? FFontColor : disabledInk;
+        QColor ink = enabled ? fontColor_ : disabledInk;
         ink.setAlphaF(0.55);
         painter.setPen(ink);
         painter.drawText(rect, Qt::AlignCenter, text.toUpper());
         return;
     }
-    if (FCellDay == -1) {
+    if (cellDay_ == -1) {
         return;
     }
     const bool selected = row == SelectedRow() && col == SelectedCol();
     const bool highlighted = IsCellHighlighted(col, row);
-    const bool today = EncodeDay(FYear, FMonth, FCellDay) == TodayDayCount();
+    const bool today = EncodeDay(year_, month_, cellDay_) == TodayDayCount();
     const QColor accent = palette().color(QPalette::Active, QPalette::Highlight);
 
     QFont font = CellFont(rect, false);
@@ -320,15 +320,15 @@ void tVelmarCalendar::DrawCell(QPainter& painter, int col, int row, const QRect&
     badge.moveCenter(QRectF(rect).center());
     const double radius = side / 3.5;
 
-    QColor ink = enabled ? FFontColor : disabledInk;
+    QColor ink = enabled ? fontColor_ : disabledInk;
     if (highlighted) {
         // The highlight colour marks the day; a coloured number alone is unreadable with light
         // colours such as the default yellow.
         font.setBold(true);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(FHighlightColor);
+        painter.setBrush(highlightColor_);
         painter.drawRoundedRect(badge, radius, radius);
-        ink = InkOn(FHighlightColor);
+        ink = InkOn(highlightColor_);
     } else if (today) {
         font.setBold(true);
         ink = accent;
@@ -401,8 +401,8 @@ void tVelmarCalendar::keyPressEvent(QKeyEvent* event) {
             return;
     }
     // Only cells that show a day of this month can be reached.
-    const int day = FDay + step;
-    if (day >= 1 && day <= FMonthLength) {
+    const int day = day_ + step;
+    if (day >= 1 && day <= monthLength_) {
         SetElement(tDateElement::Day, day);
     }
     event->accept();

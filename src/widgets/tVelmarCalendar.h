@@ -26,11 +26,11 @@ class tVelmarCalendar : public QWidget {
     explicit tVelmarCalendar(QWidget* parent = nullptr);
 
     // The selected day as a day count, and its parts.
-    std::int32_t Date() const { return FDate; }
-    int Year() const { return FYear; }
-    int Month() const { return FMonth; }
-    int Day() const { return FDay; }
-    bool UseCurrentDate() const { return FUseCurrentDate; }
+    std::int32_t Date() const { return date_; }
+    int Year() const { return year_; }
+    int Month() const { return month_; }
+    int Day() const { return day_; }
+    bool UseCurrentDate() const { return useCurrentDate_; }
 
     // Stores a day (clamped to the valid range), lays the month out and signals a change.
     void SetDate(std::int32_t day);
@@ -45,12 +45,12 @@ class tVelmarCalendar : public QWidget {
     void GoToToday();
 
     // The number placed in the first cell so that day 1 lands under its weekday.
-    int MonthOffset() const { return FMonthOffset; }
+    int MonthOffset() const { return monthOffset_; }
     // The day number shown in a cell, or -1 for the header row and blank cells.
     int DayOfCell(int col, int row) const;
     // The cell's text; also records it as the cell day.
     QString CellText(int col, int row);
-    int CellDay() const { return FCellDay; }
+    int CellDay() const { return cellDay_; }
     int SelectedCol() const;
     int SelectedRow() const;
     // Selects a cell that shows a day (sets the day element to it); false for other cells.
@@ -63,18 +63,18 @@ class tVelmarCalendar : public QWidget {
     // Rebuilds the master schedule's day tables and repaints the highlights; false when a day
     // could not be marked (the error was shown).
     bool SetBits(tMasterSchedule& master, tDayTables& tables);
-    bool HasDayTest() const { return static_cast<bool>(FDayTest); }
+    bool HasDayTest() const { return static_cast<bool>(dayTest_); }
 
     void SetCellColor(const QColor& color);
     void SetHeaderColor(const QColor& color);
     void SetHighlightColor(const QColor& color);
-    QColor CellColor() const { return FCellColor; }
-    QColor HighlightColor() const { return FHighlightColor; }
+    QColor CellColor() const { return cellColor_; }
+    QColor HighlightColor() const { return highlightColor_; }
     void SetCalendarFont(const QFont& font, const QColor& color);
-    QFont CalendarFont() const { return FFont; }
-    QColor FontColor() const { return FFontColor; }
+    QFont CalendarFont() const { return font_; }
+    QColor FontColor() const { return fontColor_; }
     void SetGridLines(bool on);
-    bool GridLines() const { return FGridLines; }
+    bool GridLines() const { return gridLines_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -107,19 +107,19 @@ class tVelmarCalendar : public QWidget {
     void VelmarCalDblClick();
     void VelmarCalKeyUp(QKeyEvent* event);
 
-    std::int32_t FDate = 0;
-    int FYear = 1;
-    int FMonth = 1;
-    int FDay = 1;
-    int FMonthLength = 31;
-    int FMonthOffset = 1;
-    int FCellDay = -1;
-    bool FUseCurrentDate = true;
-    tDayTest FDayTest;
-    QColor FCellColor;
-    QColor FHeaderColor;
-    QColor FHighlightColor{255, 255, 0};
-    QFont FFont;
-    QColor FFontColor{0, 0, 0};
-    bool FGridLines = true;
+    std::int32_t date_ = 0;
+    int year_ = 1;
+    int month_ = 1;
+    int day_ = 1;
+    int monthLength_ = 31;
+    int monthOffset_ = 1;
+    int cellDay_ = -1;
+    bool useCurrentDate_ = true;
+    tDayTest dayTest_;
+    QColor cellColor_;
+    QColor headerColor_;
+    QColor highlightColor_{255, 255, 0};
+    QFont font_;
+    QColor fontColor_{0, 0, 0};
+    bool gridLines_ = true;
 };

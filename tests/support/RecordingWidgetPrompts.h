@@ -11,6 +11,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QString>
 #include <deque>
 #include <optional>
 #include <string>
@@ -39,6 +42,14 @@ class RecordingWidgetPrompts : public WidgetPrompts {
     // What each dialog started with.
     std::vector<FontChoice> FontsOffered;
     std::vector<QColor> ColoursOffered;
+    // Printer set-up: true is OK. Page set-up: the layout chosen, nullopt is Cancel. PDF file
+    // name: the path chosen, nullopt is Cancel. Each records what it started from.
+    std::deque<bool> PrinterSetupAnswers;
+    std::deque<std::optional<QPageLayout>> PageSetupAnswers;
+    std::deque<std::optional<QString>> PdfFileNameAnswers;
+    int PrinterSetupsOffered = 0;
+    std::vector<QPageLayout> PageLayoutsOffered;
+    std::vector<QString> PdfFileNamesOffered;
 
     void ShowError(int number, const std::string& message, bool helpEnabled) override {
         Errors.push_back({number, message, helpEnabled});
@@ -70,6 +81,29 @@ class RecordingWidgetPrompts : public WidgetPrompts {
             return false;
         }
         colour = *answer;
+        return true;
+    }
+
+    bool PrinterSetup(QPrinter& /*printer*/) override {
+        PrinterSetupsOffered++;
+        return Take(PrinterSetupAnswers).value_or(false);
+    }
+    bool PageSetup(QPrinter& printer) override {
+        PageLayoutsOffered.push_back(printer.pageLayout());
+        const std::optional<QPageLayout> answer = Take(PageSetupAnswers).value_or(std::nullopt);
+        if (!answer) {
+            return false;
+        }
+        printer.setPageLayout(*answer);
+        return true;
+    }
+    bool ChoosePdfFileName(QString& path) override {
+        PdfFileNamesOffered.push_back(path);
+        const std::optional<QString> answer = Take(PdfFileNameAnswers).value_or(std::nullopt);
+        if (!answer) {
+            return false;
+        }
+        path = *answer;
         return true;
     }
 
