@@ -37,6 +37,9 @@ struct tCalendarViewPrefs {
     tWindowState WindowState = wsNormal;
     bool Toolbar = true;
     bool Menu = true;
+    // Never written: true when Width and Height were read from the file with usable values, so the
+    // window knows whether to choose its own first-start size.
+    bool SizeFromFile = false;
 
     bool operator==(const tCalendarViewPrefs&) const = default;
 };
@@ -57,6 +60,11 @@ struct tListViewPrefs {
     tWindowState WindowState = wsNormal;
     bool Toolbar = true;
     bool Menu = true;
+    // Never written: true when Width and Height were read from the file with usable values.
+    bool SizeFromFile = false;
+    // Never written: true when this view's column widths were read from the file with usable
+    // values, so the grid knows whether it may widen a column to fit the locale's dates and times.
+    bool WidthsFromFile = false;
 
     bool operator==(const tListViewPrefs&) const = default;
 };
