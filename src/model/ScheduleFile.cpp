@@ -48,12 +48,20 @@ std::int32_t YearOf(double dateTime) {
     return DecodeDay(DayPart(dateTime)).Year;
 }
 
-void ReadEntries(TMemoryStream& payload, tSchedule& schedule, bool skipInactive) {
+// The dates of the first and the last entry of the file, kept or skipped.
+struct tEntryDates {
+    std::int32_t Count = 0;
+    double First = 0.0;
+    double Last = 0.0;
+};
+
+tEntryDates ReadEntries(TMemoryStream& payload, tSchedule& schedule, bool skipInactive) {
     const std::int32_t count = ReadInt32(payload);
     // The count comes from the file: it must fit in what is left before anything is reserved.
     if (count > 0 && count > BytesLeft(payload) / MinimumEntrySize(schedule.Kind)) {
         throw MyException("The entry count is larger than the file can hold.");
     }
+    tEntryDates dates;
     for (std::int32_t i = 0; i < count; ++i) {
         auto game = std::make_unique<tGameRec>();
         switch (schedule.Kind) {
@@ -75,11 +83,15 @@ void ReadEntries(TMemoryStream& payload, tSchedule& schedule, bool skipInactive)
         if (!std::isfinite(game->DateTime) || !IsDayCountInRange(game->DateTime)) {
             throw MyException("An entry has a date outside 0001-9999.");
         }
+        dates.First = i == 0 ? game->DateTime : dates.First;
+        dates.Last = game->DateTime;
+        dates.Count = i + 1;
         if (skipInactive && (game->Flags & gfInactive) != 0) {
             continue;
         }
         schedule.Games.push_back(std::move(game));
     }
+    return dates;
 }
 
 }  // namespace
@@ -159,12 +171,16 @@ bool ReadSchedulePayload(TMemoryStream& payload, const std::string& path, tSched
         for (auto& tag : schedule.Tags) {
             tag = ReadLine(payload);
         }
-        ReadEntries(payload, schedule, skipInactive);
-        if (schedule.Games.empty()) {
+        const tEntryDates dates = ReadEntries(payload, schedule, skipInactive);
+        if (dates.Count == 0) {
             throw MyException();  // no entry to take the years from
         }
-        schedule.FirstYear = YearOf(schedule.Games.front()->DateTime);
-        schedule.LastYear = YearOf(schedule.Games.back()->DateTime);
+        // A schedule whose entries are all paused loads empty, with the years of the file, so
+        // that it stays shown (and in the schedule filter) instead of being dropped for good.
+        schedule.FirstYear =
+            YearOf(schedule.Games.empty() ? dates.First : schedule.Games.front()->DateTime);
+        schedule.LastYear =
+            YearOf(schedule.Games.empty() ? dates.Last : schedule.Games.back()->DateTime);
         std::string fileName;
         if (!Utf8ToCp1252(FileNamePart(path), fileName)) {
             throw MyException("The file name holds characters that cannot be stored.");

@@ -12,8 +12,9 @@
 inline const std::string ScheduleMagic = "VKSchedule";
 
 // Reads the schedule file at path (UTF-8) into schedule, leaving out inactive entries when
-// skipInactive is set. Every failure is reported (errors -4, -11, -3) before false is returned;
-// the partly filled schedule stays with the caller.
+// skipInactive is set (a file whose entries are all inactive then reads with no entries and the
+// years of its first and last entry). Every failure is reported (errors -4, -11, -3) before false
+// is returned; a file without any entry is -4. The partly filled schedule stays with the caller.
 bool ReadSchedule(const std::string& path, tSchedule& schedule, bool skipInactive);
 
 // The same for a container already in memory; path only names the file in messages and gives

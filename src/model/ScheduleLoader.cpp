@@ -3,9 +3,11 @@
 #include <new>
 #include <utility>
 
+#include "model/Cp1252.h"
 #include "model/DayCount.h"
 #include "model/EntryOrder.h"
 #include "model/Errors.h"
+#include "model/FileNameMatch.h"
 #include "model/Folders.h"
 #include "model/NamesFile.h"
 #include "model/ScheduleFile.h"
@@ -23,6 +25,17 @@ void AddDefaultEntry(tMasterSchedule& master, std::int32_t schedIndex, const cha
     entry->Flags = static_cast<std::uint32_t>(skNoName) | gfNoTime | gfYearly |
                    RepeatKey(gfYearly, entry->DateTime);
     master.Games.push_back(std::move(entry));
+}
+
+// The names file a schedule refers to (Windows-1252), found ignoring case like the schedule.
+std::string NamesFileNameOnDisk(const std::string& namesFilename) {
+    std::string matched;
+    if (namesFilename.find('/') != std::string::npos ||
+        !Utf8ToCp1252(MatchFileNameIgnoringCase(SchedulesFolder, Cp1252ToUtf8(namesFilename)),
+                      matched)) {
+        return namesFilename;
+    }
+    return matched;
 }
 
 }  // namespace
@@ -44,14 +57,17 @@ void MakeDefaultSchedule(tMasterSchedule& master) {
 bool LoadOneSchedule(const std::vector<std::string>& shown, std::size_t index,
                      tMasterSchedule& master) {
     tSchedule schedule;
-    if (!ReadSchedule(SchedulesFolder + shown.at(index), schedule, true)) {
+    // Found the way Select Schedules finds it: the file system may tell case apart, the
+    // platform the preferences may come from does not.
+    const std::string fileName = MatchFileNameIgnoringCase(SchedulesFolder, shown.at(index));
+    if (!ReadSchedule(SchedulesFolder + fileName, schedule, true)) {
         return false;
     }
     auto info = std::make_unique<tIndSchedInfo>();
     if (schedule.Kind == skOneName || schedule.Kind == skTwoName) {
         std::int32_t nextNameID = 0;
-        if (!ReadNamesFile(schedule.NamesFilename, info->PlaceNames, info->TeamNames,
-                           info->CombinedNames, nextNameID, info->IndexByRow)) {
+        if (!ReadNamesFile(NamesFileNameOnDisk(schedule.NamesFilename), info->PlaceNames,
+                           info->TeamNames, info->CombinedNames, nextNameID, info->IndexByRow)) {
             return false;
         }
         info->IndexByID = info->IndexByRow;

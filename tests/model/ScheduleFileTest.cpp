@@ -206,21 +206,31 @@ TEST_F(ScheduleWriteTest, NoNameScheduleSavedAt090530) {
     EXPECT_EQ(read.Games.size(), 3u);
 }
 
-TEST_F(ScheduleWriteTest, AllInactiveFailsForTheMasterScheduleButOpensForEditing) {
+TEST_F(ScheduleWriteTest, AllInactiveReadsEmptyForTheMasterScheduleAndWholeForEditing) {
     tSchedule s = Make(skTwoName);
     for (auto& g : s.Games) {
         g->Flags |= gfInactive;
     }
     ASSERT_TRUE(WriteSchedule(s, 5, folder / "Off.vks", NoProgress()));
     tSchedule skipped;
-    EXPECT_FALSE(ReadSchedule(folder / "Off.vks", skipped, true));
-    ASSERT_EQ(prompts.Errors.size(), 1u);
-    EXPECT_EQ(prompts.Errors[0].Number, -4);
-    EXPECT_EQ(prompts.Errors[0].Message,
-              ComposeErrorMessage(-4, " [" + (folder / "Off.vks") + "] "));
+    EXPECT_TRUE(ReadSchedule(folder / "Off.vks", skipped, true));
+    EXPECT_TRUE(prompts.Errors.empty());
+    EXPECT_TRUE(skipped.Games.empty());
+    EXPECT_EQ(skipped.Description, s.Description);
+    EXPECT_EQ(skipped.FirstYear, 1999);  // the years of the paused entries
+    EXPECT_EQ(skipped.LastYear, 2001);
     tSchedule all;
     EXPECT_TRUE(ReadSchedule(folder / "Off.vks", all, false));
     EXPECT_EQ(all.Games.size(), 3u);
+
+    // A file without any entry has no years at all.
+    ASSERT_TRUE(WriteSchedule(Make(skNoName, 0), 0, folder / "None.vks", NoProgress()));
+    tSchedule none;
+    EXPECT_FALSE(ReadSchedule(folder / "None.vks", none, true));
+    ASSERT_EQ(prompts.Errors.size(), 1u);
+    EXPECT_EQ(prompts.Errors[0].Number, -4);
+    EXPECT_EQ(prompts.Errors[0].Message,
+              ComposeErrorMessage(-4, " [" + (folder / "None.vks") + "] "));
 }
 
 TEST_F(ScheduleWriteTest, SavingKeepsOneBackupGeneration) {

@@ -9,6 +9,7 @@
 #include "model/EntryOrder.h"
 #include "model/EntryTexts.h"
 #include "model/Folders.h"
+#include "model/ScheduleFile.h"
 #include "support/RecordingPrompts.h"
 
 namespace fs = std::filesystem;
@@ -45,8 +46,8 @@ class ScheduleLoaderTest : public ::testing::Test {
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
-    void Copy(const std::string& name) {
-        fs::copy_file(fs::path(VELMAR_FIXTURES) / name, folder / name);
+    void Copy(const std::string& name, const std::string& as = "") {
+        fs::copy_file(fs::path(VELMAR_FIXTURES) / name, folder / (as.empty() ? name : as));
     }
     bool Load(std::vector<std::string>& shown, tProgress& progress = NoProgress(),
               bool showProgress = false) {
@@ -171,6 +172,61 @@ TEST_F(ScheduleLoaderTest, SamplesMergeInOrderWithNamesAndDays) {
     EXPECT_TRUE(HasDay(2026, 11, 22));   // weekly Sunday from 15 Nov
     EXPECT_TRUE(HasDay(2008, 2, 29));
     EXPECT_FALSE(HasDay(2026, 11, 12));  // only the inactive game was on that day
+}
+
+TEST_F(ScheduleLoaderTest, ShownNamesMatchFilesIgnoringCase) {
+    // Written where names ignore case: the list, the schedule's names file and the disk disagree.
+    Copy("Events.vks", "events.VKS");
+    Copy("Hoops.vks", "hoops.vks");
+    Copy("Hoops.vkn", "HOOPS.VKN");
+    std::vector<std::string> shown = {"Events.vks", "HOOPS.vks"};
+    EXPECT_TRUE(Load(shown));
+    EXPECT_TRUE(prompts.Errors.empty());
+    ASSERT_EQ(master.Schedules.size(), 2u);
+    EXPECT_EQ(master.Schedules[0]->FileName, "events.VKS");
+    EXPECT_EQ(master.Schedules[1]->FileName, "hoops.vks");
+    EXPECT_GT(master.Schedules[1]->TeamNames.size(), 1u);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Events.vks", "HOOPS.vks"}));
+
+    // An exact match wins over a look-alike on a file system that tells case apart.
+    Copy("Calls.vks", "EVENTS.VKS");
+    shown = {"EVENTS.VKS"};
+    EXPECT_TRUE(Load(shown));
+    ASSERT_EQ(master.Schedules.size(), 1u);
+    EXPECT_EQ(master.Schedules[0]->FileName, "EVENTS.VKS");
+}
+
+TEST_F(ScheduleLoaderTest, AllInactiveScheduleLoadsEmptyAndStaysShown) {
+    tSchedule paused;
+    paused.Kind = skNoName;
+    paused.Description = "Paused";
+    for (int month : {3, 7}) {
+        auto entry = std::make_unique<tGameRec>();
+        entry->EventText = "off";
+        entry->DateTime = EncodeDay(2027, month, 1);
+        entry->Flags = static_cast<std::uint32_t>(skNoName) | gfOnce | gfNoTime | gfInactive;
+        paused.Games.push_back(std::move(entry));
+    }
+    ASSERT_TRUE(WriteSchedule(paused, 0, (folder / "Paused.vks").string(), NoProgress()));
+    Copy("Events.vks");
+    std::vector<std::string> shown = {"Events.vks", "Paused.vks"};
+    EXPECT_TRUE(Load(shown));
+    EXPECT_TRUE(prompts.Errors.empty());
+    ASSERT_EQ(master.Schedules.size(), 2u);
+    EXPECT_EQ(master.Schedules[1]->Description, "Paused");
+    EXPECT_EQ(master.Games.size(), 6u);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Events.vks", "Paused.vks"}));
+    EXPECT_FALSE(HasDay(2027, 3, 1));
+
+    // Alone it is shown as it is: no error and no default schedule in its place.
+    shown = {"Paused.vks"};
+    EXPECT_TRUE(Load(shown));
+    EXPECT_TRUE(prompts.Errors.empty());
+    ASSERT_EQ(master.Schedules.size(), 1u);
+    EXPECT_TRUE(master.Games.empty());
+    EXPECT_EQ(master.FirstYear, 2027);
+    EXPECT_FALSE(HasDay(2027, 7, 1));
+    EXPECT_EQ(shown, std::vector<std::string>{"Paused.vks"});
 }
 
 }  // namespace
