@@ -30,10 +30,43 @@ QString ShortTimeFormatWithoutSeconds(const QLocale& locale) {
     return format;
 }
 
+// Ranks of texts by a sort key of each (a QCollatorSortKey or a case-folded QString).
+template <typename Key, typename MakeKey>
+std::vector<std::uint32_t> RankByKeys(const std::vector<std::string>& texts, MakeKey makeKey) {
+    std::vector<Key> keys;
+    keys.reserve(texts.size());
+    for (const std::string& text : texts) {
+        keys.push_back(makeKey(text));
+    }
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+    std::vector<std::uint32_t> ranks(texts.size());
+    std::uint32_t rank = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && keys[order[i - 1]].compare(keys[order[i]]) != 0) {
+            ++rank;
+        }
+        ranks[order[i]] = rank;
+    }
+    return ranks;
+}
+
+QString FoldedText(const std::string& text) {
+    return QString::fromStdString(text).toCaseFolded();
+}
+
 }  // namespace
 
 tQtLocaleTexts::tQtLocaleTexts(const QLocale& locale) : locale_(locale), collator_(locale) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
+    // Some collators (the C/POSIX locale's, or one built without ICU) ignore the setting, in
+    // their comparison or in their sort keys.
+    const QString lower = QStringLiteral("apple");
+    const QString upper = QStringLiteral("APPLE");
+    foldCase_ = collator_.compare(lower, upper) != 0 ||
+                collator_.sortKey(lower).compare(collator_.sortKey(upper)) != 0;
 }
 
 // Names shown on their own (calendar headings, menus) take the stand-alone forms.
@@ -92,26 +125,15 @@ bool tQtLocaleTexts::Use24HourClock() const {
 }
 
 int tQtLocaleTexts::CompareText(const std::string& a, const std::string& b) const {
+    if (foldCase_) {
+        return FoldedText(a).compare(FoldedText(b));
+    }
     return collator_.compare(QString::fromStdString(a), QString::fromStdString(b));
 }
 
 std::vector<std::uint32_t> tQtLocaleTexts::RankTexts(const std::vector<std::string>& texts) const {
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(texts.size());
-    for (const std::string& text : texts) {
-        keys.push_back(collator_.sortKey(QString::fromStdString(text)));
-    }
-    std::vector<std::size_t> order(texts.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
-    std::vector<std::uint32_t> ranks(texts.size());
-    std::uint32_t rank = 0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && keys[order[i - 1]].compare(keys[order[i]]) != 0) {
-            ++rank;
-        }
-        ranks[order[i]] = rank;
-    }
-    return ranks;
+    return foldCase_ ? RankByKeys<QString>(texts, FoldedText)
+                     : RankByKeys<QCollatorSortKey>(texts, [this](const std::string& text) {
+                           return collator_.sortKey(QString::fromStdString(text));
+                       });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The model's locale texts from a QLocale (the system locale unless one is given): names and
-// formats from QLocale, case-insensitive comparison from QCollator.
+// formats from QLocale, case-insensitive comparison from QCollator (or, where the collator cannot
+// ignore case, as in the C/POSIX locale, from case-folded text).
 
 #include <QCollator>
 #include <QLocale>
@@ -25,4 +26,5 @@ class tQtLocaleTexts : public tLocaleTexts {
   private:
     QLocale locale_;
     QCollator collator_;
+    bool foldCase_ = false;  // the collator tells "a" from "A": compare case-folded text instead
 };

@@ -32,21 +32,28 @@ TEST(QtLocaleTextsTest, TimesNeverShowSeconds) {
     EXPECT_EQ(tQtLocaleTexts(QLocale::c()).ShortTimeText(19, 30), "19:30");
 }
 
-TEST(QtLocaleTextsTest, CollationIgnoresCaseAndRanksAgreeWithIt) {
-    const tQtLocaleTexts texts(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_LT(texts.CompareText("apple", "Banana"), 0);
-    EXPECT_GT(texts.CompareText("banana", "Apple"), 0);
-    EXPECT_EQ(texts.CompareText("MAY DAY", "may day"), 0);
+TEST(QtLocaleTextsTest, CollationIgnoresCaseInEveryLocaleAndRanksAgreeWithIt) {
+    // The C locale's collator cannot ignore case ("Weekly Wed" would sort before "apple").
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const tQtLocaleTexts texts(locale);
+        EXPECT_LT(texts.CompareText("apple", "Banana"), 0);
+        EXPECT_GT(texts.CompareText("banana", "Apple"), 0);
+        EXPECT_LT(texts.CompareText("apple", "Weekly Wed"), 0);
+        EXPECT_EQ(texts.CompareText("MAY DAY", "may day"), 0);
+        EXPECT_EQ(texts.CompareText("CAF\xC3\x89", "caf\xC3\xA9"), 0);
 
-    const std::vector<std::string> words = {"banana", "Apple", "caf\xC3\xA9", "apple",
-                                            "Cafe",   "",      "zebra",       "CAF\xC3\x89"};
-    const std::vector<std::uint32_t> ranks = texts.RankTexts(words);
-    ASSERT_EQ(ranks.size(), words.size());
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        for (std::size_t j = 0; j < words.size(); ++j) {
-            const int compared = texts.CompareText(words[i], words[j]);
-            EXPECT_EQ(ranks[i] < ranks[j], compared < 0) << words[i] << " / " << words[j];
-            EXPECT_EQ(ranks[i] == ranks[j], compared == 0) << words[i] << " / " << words[j];
+        const std::vector<std::string> words = {"banana", "Apple", "caf\xC3\xA9", "apple",
+                                                "Cafe",   "",      "zebra",       "CAF\xC3\x89"};
+        const std::vector<std::uint32_t> ranks = texts.RankTexts(words);
+        ASSERT_EQ(ranks.size(), words.size());
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            for (std::size_t j = 0; j < words.size(); ++j) {
+                const int compared = texts.CompareText(words[i], words[j]);
+                EXPECT_EQ(ranks[i] < ranks[j], compared < 0) << words[i] << " / " << words[j];
+                EXPECT_EQ(ranks[i] == ranks[j], compared == 0) << words[i] << " / " << words[j];
+            }
         }
     }
 }
