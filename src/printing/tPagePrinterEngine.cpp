@@ -639,17 +639,8 @@ void tPagePrinterEngine::WriteCells(QStringList cells, const std::vector<tColumn
     const int lineWidth = LineWidth();
     const int innerMargin = (Dpi() / 300) * 6;
     const tMeasureText measure = [this](const QString& t) { return MeasureText(t); };
-    const tTokenValues* values = nullptr;
-    tTokenValues tokenValues;
-    if (tokens) {
-        const QDateTime now = Now();
-        tokenValues.LineNumber = lineNumber_;
-        tokenValues.PageNumber = pageNumber_;
-        tokenValues.Date = QLocale().toString(now.date(), QLocale::ShortFormat);
-        tokenValues.Time = LongTimeText(now.time());
-        tokenValues.Title = title_;
-        values = &tokenValues;
-    }
+    // The clock and the locale are read only when a row holds a token.
+    std::optional<tTokenValues> tokenValues;
     bool firstLine = true;
     bool more = false;
     do {
@@ -662,9 +653,14 @@ void tPagePrinterEngine::WriteCells(QStringList cells, const std::vector<tColumn
                                ? cells[static_cast<qsizetype>(i)]
                                : QString();
             bool tokenCell = false;
-            if (values != nullptr && firstLine) {
-                tokenValues.LineNumber = lineNumber_;
-                tokenCell = TreatTokenCell(cell, *values);
+            if (tokens && firstLine && cell.contains(QLatin1String("{$"))) {
+                if (!tokenValues) {
+                    const QDateTime now = Now();
+                    tokenValues = tTokenValues{lineNumber_, pageNumber_,
+                                               QLocale().toString(now.date(), QLocale::ShortFormat),
+                                               LongTimeText(now.time()), title_};
+                }
+                tokenCell = TreatTokenCell(cell, *tokenValues);
             }
             const int remaining = lineWidth - (curX_ - left);
             if (remaining < 1) {
