@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/IniFile.h"
+#include "platform/IniProfile.h"
 
 namespace {
 
@@ -208,6 +209,21 @@ TEST_F(IniFileTest, AFileThatCannotBeReadThrows) {
     ASSERT_TRUE(huge.resize(TIniFile::MaxFileSize + 1));  // sparse: no real bytes written
     huge.close();
     EXPECT_THROW(TIniFile(Path("huge.ini")), std::runtime_error);
+}
+
+TEST(IniProfileTest, AnyBytesParseAndTheirTextParsesTheSame) {
+    // Hand-edited files: NUL bytes, lone CRs, an unclosed header, no line end at the end.
+    using namespace std::string_literals;
+    const std::string odd = "x\0y=1\r[A\rk = \"v\"\r\n\xFF\xFE=\xE9\n[b]\nK=2\r\n=3\n[a]\nk=4"s;
+    const tIniProfile first(odd);
+    EXPECT_EQ(first.ReadString("a", "K", "-"), "v");  // the first section of a name wins
+    EXPECT_EQ(first.ReadInteger("B", "k", 0), 2);
+    EXPECT_EQ(first.ReadString("A", "\x9F\xDE", "-"), "\xE9");  // upper-cased Windows-1252 names
+    EXPECT_FALSE(first.ValueExists("b", ""));
+    const tIniProfile second(first.Text());
+    EXPECT_EQ(second.Text(), first.Text());
+    EXPECT_EQ(second.ReadSectionValues("A"), first.ReadSectionValues("A"));
+    EXPECT_FALSE(second.Modified());
 }
 
 }  // namespace
