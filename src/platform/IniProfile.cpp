@@ -197,14 +197,18 @@ std::string tIniProfile::ReadString(const std::string& section, const std::strin
     return std::string(Unquote(value));
 }
 
+std::optional<std::int32_t> tIniProfile::ReadIntegerValue(const std::string& section,
+                                                          const std::string& key) const {
+    std::int32_t value = 0;
+    if (FindLine(section, key) == nullptr || !ParseInteger(ReadString(section, key, ""), value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::int32_t tIniProfile::ReadInteger(const std::string& section, const std::string& key,
                                       std::int32_t def) const {
-    const Line* line = FindLine(section, key);
-    if (line == nullptr) {
-        return def;
-    }
-    std::int32_t value = 0;
-    return ParseInteger(ReadString(section, key, ""), value) ? value : def;
+    return ReadIntegerValue(section, key).value_or(def);
 }
 
 bool tIniProfile::ReadBool(const std::string& section, const std::string& key, bool def) const {

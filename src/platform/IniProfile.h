@@ -15,6 +15,7 @@
 //     std::string out = ini.Text();
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,7 +31,11 @@ class tIniProfile {
     // blanks around it and without one pair of enclosing quotes ("..." or '...'); def when missing.
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& def) const;
-    // A signed 32-bit decimal value (or 0x hexadecimal); def when missing or not a whole number.
+    // A signed 32-bit decimal value (or 0x hexadecimal); nothing when missing or not a whole
+    // number.
+    std::optional<std::int32_t> ReadIntegerValue(const std::string& section,
+                                                 const std::string& key) const;
+    // The same, def when missing or not a whole number.
     std::int32_t ReadInteger(const std::string& section, const std::string& key,
                              std::int32_t def) const;
     // True when the value is a non-zero integer; def when missing or not a number.

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "model/Cp1252.h"
@@ -35,12 +36,91 @@ std::string FontNameOrArial(std::string name) {
     return name.empty() ? "Arial" : name;
 }
 
+// Ranges the windows can use. A value outside its range is brought into it; a size of zero or
+// less cannot be used at all and takes the key's default. Hand-edited files hold anything.
+struct tRange {
+    std::int32_t Low;
+    std::int32_t High;
+};
+constexpr tRange kFontSizes{6, 72};          // points
+constexpr tRange kColumnWidths{8, 2000};     // pixels
+constexpr tRange kWindowSizes{100, 16384};   // pixels
+constexpr tRange kPositions{-16384, 16384};  // pixels; a second screen may lie left or above
+constexpr double kMaxMargin = 500.0;         // millimetres, more than half of any paper
+
+std::int32_t SaneSize(std::int32_t value, std::int32_t def, tRange range) {
+    return value <= 0 ? def : std::clamp(value, range.Low, range.High);
+}
+
+std::int32_t SanePosition(std::int32_t value) {
+    return std::clamp(value, kPositions.Low, kPositions.High);
+}
+
+template <typename View>
+void SanitizeView(View& view, const View& defaults) {
+    view.FontSize = SaneSize(view.FontSize, defaults.FontSize, kFontSizes);
+    view.Left = SanePosition(view.Left);
+    view.Top = SanePosition(view.Top);
+    view.Width = SaneSize(view.Width, defaults.Width, kWindowSizes);
+    view.Height = SaneSize(view.Height, defaults.Height, kWindowSizes);
+}
+
+void SanitizeListView(tListViewPrefs& view, const tListViewPrefs& defaults) {
+    SanitizeView(view, defaults);
+    for (std::size_t i = 0; i < view.ShortDateWidths.size(); ++i) {
+        view.ShortDateWidths[i] =
+            SaneSize(view.ShortDateWidths[i], defaults.ShortDateWidths[i], kColumnWidths);
+        view.LongDateWidths[i] =
+            SaneSize(view.LongDateWidths[i], defaults.LongDateWidths[i], kColumnWidths);
+    }
+}
+
+// Every size and position brought into what the windows can use; the same rule for reading and
+// writing, so the file never receives a value that would not be read back as it is.
+void Sanitize(tPrefsRec& prefs) {
+    const tPrefsRec defaults;
+    if (prefs.Names < 1 || prefs.Names > 3) {
+        prefs.Names = defaults.Names;  // the views index the name lists with it
+    }
+    SanitizeView(prefs.CalendarViewPrefs, defaults.CalendarViewPrefs);
+    SanitizeListView(prefs.ScheduleViewPrefs, defaults.ScheduleViewPrefs);
+    SanitizeListView(prefs.WeekViewPrefs, defaults.WeekViewPrefs);
+}
+
+void Sanitize(tPrintLayouts& layouts) {
+    const tPrintLayouts defaults;
+    const auto layout = [](tPrintLayoutRec& rec, const tPrintLayoutRec& def) {
+        rec.FontSize = SaneSize(rec.FontSize, def.FontSize, kFontSizes);
+        // Margins are in the record's unit, the defaults in millimetres.
+        const double scale = rec.MarginsInInches ? kMillimetresPerInch : 1.0;
+        const auto margin = [scale](double& value, double def) {
+            if (!(value >= 0.0 && value * scale <= kMaxMargin)) {
+                value = def / scale;
+            }
+        };
+        margin(rec.TopMargin, def.TopMargin);
+        margin(rec.BottomMargin, def.BottomMargin);
+        margin(rec.LeftMargin, def.LeftMargin);
+        margin(rec.RightMargin, def.RightMargin);
+    };
+    layout(layouts.CalendarLayout, defaults.CalendarLayout);
+    layout(layouts.WeekLayout, defaults.WeekLayout);
+    layout(layouts.ScheduleLayouts[0], defaults.ScheduleLayouts[0]);
+    layout(layouts.ScheduleLayouts[1], defaults.ScheduleLayouts[1]);
+}
+
+// True when the key holds a size that can be used (a whole number above zero).
+bool UsableSize(const TIniFile& ini, const std::string& section, const std::string& key) {
+    const std::optional<std::int32_t> value = ini.ReadIntegerValue(section, key);
+    return value.has_value() && *value > 0;
+}
+
 tWindowState ToWindowState(std::int32_t value, tWindowState def) {
     return value >= wsNormal && value <= wsMaximized ? static_cast<tWindowState>(value) : def;
 }
 
 // A margin in millimetres: a whole decimal number with "." (never the locale's separator), not
-// negative; anything else gives def.
+// negative and not beyond any paper; anything else gives def.
 double ParseMargin(const std::string& text, double def) {
     const char* begin = text.data();
     const char* end = begin + text.size();
@@ -50,7 +130,7 @@ double ParseMargin(const std::string& text, double def) {
     double value = 0.0;
     const auto [ptr, error] = std::from_chars(begin, end, value, std::chars_format::general);
     if (begin == end || error != std::errc() || ptr != end || !std::isfinite(value) ||
-        value < 0.0) {
+        value < 0.0 || value > kMaxMargin) {
         return def;
     }
     return value == 0.0 ? 0.0 : value;  // no "-0"
@@ -116,6 +196,7 @@ void ReadGeometry(const TIniFile& ini, const std::string& section, View& view) {
     view.Left = ini.ReadInteger(section, "Left", view.Left);
     view.Height = ini.ReadInteger(section, "Height", view.Height);
     view.Width = ini.ReadInteger(section, "Width", view.Width);
+    view.SizeFromFile = UsableSize(ini, section, "Width") && UsableSize(ini, section, "Height");
     view.WindowState =
         ToWindowState(ini.ReadInteger(section, "State", view.WindowState), view.WindowState);
     view.Toolbar = ini.ReadBool(section, "Toolbar", view.Toolbar);
@@ -124,12 +205,14 @@ void ReadGeometry(const TIniFile& ini, const std::string& section, View& view) {
 
 void ReadListView(const TIniFile& ini, const std::string& section, tListViewPrefs& view) {
     ReadFont(ini, section, view);
+    view.WidthsFromFile = true;
     for (std::size_t i = 0; i < view.ShortDateWidths.size(); ++i) {
-        const std::string column = std::to_string(i);
-        view.ShortDateWidths[i] =
-            ini.ReadInteger(section, "SCol " + column + " Width", view.ShortDateWidths[i]);
-        view.LongDateWidths[i] =
-            ini.ReadInteger(section, "LCol " + column + " Width", view.LongDateWidths[i]);
+        const std::string shortKey = "SCol " + std::to_string(i) + " Width";
+        const std::string longKey = "LCol " + std::to_string(i) + " Width";
+        view.ShortDateWidths[i] = ini.ReadInteger(section, shortKey, view.ShortDateWidths[i]);
+        view.LongDateWidths[i] = ini.ReadInteger(section, longKey, view.LongDateWidths[i]);
+        view.WidthsFromFile = view.WidthsFromFile && UsableSize(ini, section, shortKey) &&
+                              UsableSize(ini, section, longKey);
     }
     ReadGeometry(ini, section, view);
 }
@@ -273,9 +356,6 @@ bool ReadPrefs(tPrefsRec& prefs, tPrintLayouts& layouts,
         tPrefsRec read;
         read.FlyBy = ini.ReadBool(kGeneral, "Flyby", read.FlyBy);
         read.Names = ini.ReadInteger(kGeneral, "Names", read.Names);
-        if (read.Names < 1 || read.Names > 3) {
-            read.Names = tPrefsRec{}.Names;  // the views index the name lists with it
-        }
         read.LongDates = ini.ReadBool(kGeneral, "Long Dates", read.LongDates);
         read.ShowDayNames = ini.ReadBool(kGeneral, "Show Day Names", read.ShowDayNames);
 
@@ -288,12 +368,14 @@ bool ReadPrefs(tPrefsRec& prefs, tPrintLayouts& layouts,
         ReadFont(ini, kCalendar, calendar);
         ReadListView(ini, kSchedule, read.ScheduleViewPrefs);
         ReadListView(ini, kViewWeek, read.WeekViewPrefs);
+        Sanitize(read);
 
         tPrintLayouts readLayouts;
         ReadLayout(ini, "Sched1Col", readLayouts.ScheduleLayouts[0], inches);
         ReadLayout(ini, "Sched2Col", readLayouts.ScheduleLayouts[1], inches);
         ReadLayout(ini, "Cal", readLayouts.CalendarLayout, inches);
         ReadLayout(ini, "Week", readLayouts.WeekLayout, inches);
+        Sanitize(readLayouts);
 
         std::vector<std::string> list = ReadMasterList(ini);
 
@@ -308,7 +390,11 @@ bool ReadPrefs(tPrefsRec& prefs, tPrintLayouts& layouts,
     }
 }
 
-bool WritePrefs(const tPrefsRec& prefs, const tPrintLayouts& layouts) {
+bool WritePrefs(const tPrefsRec& unchecked, const tPrintLayouts& uncheckedLayouts) {
+    tPrefsRec prefs = unchecked;
+    Sanitize(prefs);
+    tPrintLayouts layouts = uncheckedLayouts;
+    Sanitize(layouts);
     try {
         TIniFile ini(PrefsFilePath());
         ini.WriteBool(kGeneral, "FlyBy", prefs.FlyBy);

@@ -30,7 +30,10 @@ std::string PrefsFilePath();
 bool LocaleUsesInches();
 
 // Reads every setting. Missing keys and values that do not parse give the defaults; a missing file
-// gives all defaults without a message. Margins are converted to the locale's unit and each
+// gives all defaults without a message. Font sizes, column widths, window positions and sizes and
+// margins are brought into ranges the windows can use (a size of zero or less, or a margin beyond
+// any paper, takes the key's default). SizeFromFile and WidthsFromFile tell which views got their
+// size and column widths from the file. Margins are converted to the locale's unit and each
 // layout's MarginsInInches is set accordingly. shownScheduleList is replaced by the "Master
 // Schedule" entries (UTF-8 file names, no folder; an entry without a file key is empty).
 // Returns true when the file was read (the caller then applies the calendar view's geometry).
@@ -39,8 +42,9 @@ bool LocaleUsesInches();
 bool ReadPrefs(tPrefsRec& prefs, tPrintLayouts& layouts,
                std::vector<std::string>& shownScheduleList);
 
-// Writes every section but "Master Schedule", keeping everything else in the file. Margins are
-// written in millimetres with "." whatever the locale. On failure: error -5 and false.
+// Writes every section but "Master Schedule", keeping everything else in the file. Values are
+// brought into range as on reading first, so the file never receives one that would not read back.
+// Margins are written in millimetres with "." whatever the locale. On failure: error -5 and false.
 bool WritePrefs(const tPrefsRec& prefs, const tPrintLayouts& layouts);
 
 // Rewrites the "Master Schedule" section: the non-empty entries numbered File1, File2, ... and

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Folders.h"
@@ -136,8 +138,8 @@ TEST_F(PrefsFileTest, EverySettingSurvivesAWriteAndARead) {
                                fsUnderline,
                                255,
                                false,
-                               {1, 2, 3, 4, 5},
-                               {6, 7, 8, 9, 10},
+                               {51, 52, 53, 54, 55},
+                               {8, 9, 10, 11, 2000},
                                20,
                                30,
                                800,
@@ -152,10 +154,10 @@ TEST_F(PrefsFileTest, EverySettingSurvivesAWriteAndARead) {
                            true,
                            {11, 12, 13, 14, 15},
                            {16, 17, 18, 19, 20},
-                           1,
-                           2,
-                           3,
-                           4,
+                           -16384,
+                           16384,
+                           100,
+                           16384,
                            wsNormal,
                            true,
                            false};
@@ -169,6 +171,12 @@ TEST_F(PrefsFileTest, EverySettingSurvivesAWriteAndARead) {
 
     ASSERT_TRUE(WritePrefs(prefs, layouts));
     ASSERT_TRUE(Read());
+    // Read back, every view's size and column widths come from the file.
+    prefs.CalendarViewPrefs.SizeFromFile = true;
+    for (tListViewPrefs* view : {&prefs.ScheduleViewPrefs, &prefs.WeekViewPrefs}) {
+        view->SizeFromFile = true;
+        view->WidthsFromFile = true;
+    }
     EXPECT_EQ(prefs_, prefs);
     EXPECT_EQ(layouts_, layouts);
     EXPECT_TRUE(prompts_.Errors.empty());
@@ -234,6 +242,91 @@ TEST_F(PrefsFileTest, DamagedOrOddValuesGiveTheKeyDefaults) {
         EXPECT_TRUE(c.Expect(prefs_, layouts_)) << c.File;
     }
     EXPECT_TRUE(prompts_.Errors.empty());
+}
+
+TEST_F(PrefsFileTest, OutOfRangeValuesAreBroughtIntoRangeAndNeverWrittenBack) {
+    struct Case {
+        const char* File;
+        std::function<bool(const tPrefsRec&, const tPrintLayouts&)> Expect;
+    };
+    const Case cases[] = {
+        {"[Calendar]\r\nFont Size=500\r\n",
+         [](auto& p, auto&) { return p.CalendarViewPrefs.FontSize == 72; }},
+        {"[Schedule]\r\nFont Size=0\r\n[ViewWeek]\r\nFont Size=3\r\n",
+         [](auto& p, auto&) {
+             return p.ScheduleViewPrefs.FontSize == 8 && p.WeekViewPrefs.FontSize == 6;
+         }},
+        {"[Print]\r\nCalFontSize=-2\r\nWeekFontSize=1000\r\n",
+         [](auto&, auto& l) {
+             return l.CalendarLayout.FontSize == 14 && l.WeekLayout.FontSize == 72;
+         }},
+        {"[Schedule]\r\nSCol 1 Width=-50\r\nSCol 2 Width=0\r\nLCol 0 Width=3\r\n"
+         "LCol 4 Width=99999\r\n",
+         [](auto& p, auto&) {
+             const auto& v = p.ScheduleViewPrefs;
+             return v.ShortDateWidths == std::array<std::int32_t, 5>{60, 140, 45, 90, 70} &&
+                    v.LongDateWidths == std::array<std::int32_t, 5>{8, 140, 45, 90, 2000};
+         }},
+        {"[Calendar]\r\nLeft=99999\r\nTop=-99999\r\nWidth=5\r\nHeight=-1\r\n",
+         [](auto& p, auto&) {
+             const auto& v = p.CalendarViewPrefs;
+             return v.Left == 16384 && v.Top == -16384 && v.Width == 100 && v.Height == 175;
+         }},
+        {"[Print]\r\nCalTMargin=9999\r\n",
+         [](auto&, auto& l) { return l.CalendarLayout.TopMargin == 25.4; }},
+    };
+    for (const Case& c : cases) {
+        Put(c.File);
+        prefs_ = {};
+        layouts_ = {};
+        ASSERT_TRUE(Read()) << c.File;
+        EXPECT_TRUE(c.Expect(prefs_, layouts_)) << c.File;
+    }
+
+    // What the windows hand over is written only as it would be read back.
+    tPrefsRec prefs;
+    prefs.CalendarViewPrefs.Width = 0;
+    prefs.CalendarViewPrefs.FontSize = 400;
+    prefs.ScheduleViewPrefs.LongDateWidths[2] = -7;
+    tPrintLayouts layouts;
+    layouts.WeekLayout.LeftMargin = -1.0;
+    ASSERT_TRUE(WritePrefs(prefs, layouts));
+    EXPECT_TRUE(Holds("[Calendar]\r\nTop=10\r\nLeft=10\r\nHeight=175\r\nWidth=200"));
+    EXPECT_TRUE(Holds("Font Size=72"));
+    EXPECT_TRUE(Holds("LCol 2 Width=45"));
+    EXPECT_TRUE(Holds("WeekLMargin=25.4"));
+    EXPECT_TRUE(prompts_.Errors.empty());
+}
+
+TEST_F(PrefsFileTest, SizesAndWidthsFromTheFileAreMarkedAsSuch) {
+    // {calendar size, schedule size, schedule widths, week widths} from the file.
+    const std::string allWidths =
+        "SCol 0 Width=1\r\nSCol 1 Width=2\r\nSCol 2 Width=3\r\nSCol 3 Width=4\r\n"
+        "SCol 4 Width=5\r\nLCol 0 Width=1\r\nLCol 1 Width=2\r\nLCol 2 Width=3\r\n"
+        "LCol 3 Width=4\r\nLCol 4 Width=5\r\n";
+    const std::vector<std::pair<std::string, std::array<bool, 4>>> cases = {
+        {"", {false, false, false, false}},
+        {"[Calendar]\r\nWidth=300\r\nHeight=200\r\n", {true, false, false, false}},
+        {"[Calendar]\r\nWidth=300\r\n", {false, false, false, false}},
+        {"[Calendar]\r\nWidth=300\r\nHeight=abc\r\n", {false, false, false, false}},
+        {"[Schedule]\r\nWidth=99999\r\nHeight=5\r\n" + allWidths, {false, true, true, false}},
+        {"[ViewWeek]\r\nLCol 3 Width=-4\r\n" + allWidths, {false, false, false, false}},
+        {"[ViewWeek]\r\n" + allWidths, {false, false, false, true}},
+    };
+    for (const auto& [file, expected] : cases) {
+        Put(file);
+        prefs_ = {};
+        ASSERT_TRUE(Read()) << file;
+        EXPECT_EQ(
+            (std::array<bool, 4>{
+                prefs_.CalendarViewPrefs.SizeFromFile, prefs_.ScheduleViewPrefs.SizeFromFile,
+                prefs_.ScheduleViewPrefs.WidthsFromFile, prefs_.WeekViewPrefs.WidthsFromFile}),
+            expected)
+            << file;
+    }
+    // The flags never reach the file.
+    ASSERT_TRUE(WritePrefs(prefs_, layouts_));
+    EXPECT_EQ(Get().find("FromFile"), std::string::npos);
 }
 
 TEST_F(PrefsFileTest, AUsLocaleHoldsMarginsInInchesAndTheFileInMillimetres) {
