@@ -1,5 +1,6 @@
 #include "printing/PrintTarget.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -108,9 +109,25 @@ void tPdfTarget::Abort() {
     QFile::remove(path_);
 }
 
+namespace {
+
+QPrinter* applicationPrinter = nullptr;
+
+void DeleteApplicationPrinter() {
+    delete applicationPrinter;
+    applicationPrinter = nullptr;
+}
+
+}  // namespace
+
 QPrinter& ApplicationPrinter() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
+    // Made on first use and gone with the application: a printer must not outlive the platform
+    // plugin that drives it.
+    if (applicationPrinter == nullptr) {
+        applicationPrinter = new QPrinter(QPrinter::HighResolution);
+        qAddPostRoutine(DeleteApplicationPrinter);
+    }
+    return *applicationPrinter;
 }
 
 bool PrinterAvailable() {

@@ -134,8 +134,12 @@ void TPagePrinter::resizeEvent(QResizeEvent* event) {
     UpdatePreview();
 }
 
-int TPagePrinter::ZoomFor(int available, double pageInches) const {
-    const double pagePixels = pageInches * ScreenDpi();
+int TPagePrinter::ZoomFor(int extent, double pageLength) const {
+    // The window less its frame, a scroll bar and the shadow on both sides.
+    const int available = extent - 2 * frameWidth() -
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                          2 * (shadowOffset_ + 1);
+    const double pagePixels = UnitsToInches(pageLength, engine_->MeasureUnit()) * ScreenDpi();
     if (!(pagePixels > 0)) {
         return zoomPercent_;
     }
@@ -145,19 +149,11 @@ int TPagePrinter::ZoomFor(int available, double pageInches) const {
 }
 
 void TPagePrinter::ZoomToPageWidth() {
-    const int available = width() - 2 * frameWidth() -
-                          style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
-                          2 * (shadowOffset_ + 1);
-    SetZoomPercent(
-        ZoomFor(available, UnitsToInches(engine_->Geometry().PageWidth, engine_->MeasureUnit())));
+    SetZoomPercent(ZoomFor(width(), engine_->Geometry().PageWidth));
 }
 
 void TPagePrinter::ZoomToPageHeight() {
-    const int available = height() - 2 * frameWidth() -
-                          style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
-                          2 * (shadowOffset_ + 1);
-    SetZoomPercent(
-        ZoomFor(available, UnitsToInches(engine_->Geometry().PageHeight, engine_->MeasureUnit())));
+    SetZoomPercent(ZoomFor(height(), engine_->Geometry().PageHeight));
 }
 
 void TPagePrinter::ZoomToWholePage() {

@@ -57,7 +57,8 @@ class TPagePrinter : public QScrollArea {
 
   private:
     double ScreenDpi() const;
-    int ZoomFor(int available, double pageInches) const;
+    // The zoom at which a page length (in the engine's unit) fills a window extent.
+    int ZoomFor(int extent, double pageLength) const;
 
     std::unique_ptr<tPagePrinterEngine> engine_;
     QWidget* paintBox_;

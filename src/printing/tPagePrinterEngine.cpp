@@ -46,6 +46,8 @@ struct tPagePrinterEngine::tSavedState {
     bool TableGrid;
     tPrinterFont Font;
     bool AutoHeader, AutoFooter;
+    QFont CanvasFont;  // with a row's style prefix, when a page breaks inside that row
+    QColor CanvasColour;
 };
 
 tPagePrinterEngine::tPagePrinterEngine(tGeometrySource source)
@@ -171,40 +173,30 @@ void tPagePrinterEngine::RefuseWhilePrinting(const char* message) const {
     }
 }
 
-void tPagePrinterEngine::SetMarginTop(double value) {
-    RefuseWhilePrinting("Unable to change top margin while printing");
-    const double high = geometry_.PageHeight - geometry_.OffsetTop;
-    marginTop_ = std::isfinite(value)
-                     ? std::clamp(value, geometry_.OffsetTop, std::max(high, geometry_.OffsetTop))
-                     : geometry_.OffsetTop;
+void tPagePrinterEngine::SetMargin(double& margin, double value, bool vertical,
+                                   const char* refusal) {
+    RefuseWhilePrinting(refusal);
+    // From the side's offset to the page less the opposite side's offset (the same size).
+    const double low = vertical ? geometry_.OffsetTop : geometry_.OffsetLeft;
+    const double high = (vertical ? geometry_.PageHeight : geometry_.PageWidth) - low;
+    margin = std::isfinite(value) ? std::clamp(value, low, std::max(high, low)) : low;
     ShowPageChanged();
+}
+
+void tPagePrinterEngine::SetMarginTop(double value) {
+    SetMargin(marginTop_, value, true, "Unable to change top margin while printing");
 }
 
 void tPagePrinterEngine::SetMarginBottom(double value) {
-    RefuseWhilePrinting("Unable to change bottom margin while printing");
-    const double high = geometry_.PageHeight - geometry_.OffsetTop;
-    marginBottom_ = std::isfinite(value) ? std::clamp(value, geometry_.OffsetTop,
-                                                      std::max(high, geometry_.OffsetTop))
-                                         : geometry_.OffsetTop;
-    ShowPageChanged();
+    SetMargin(marginBottom_, value, true, "Unable to change bottom margin while printing");
 }
 
 void tPagePrinterEngine::SetMarginLeft(double value) {
-    RefuseWhilePrinting("Unable to change left margin while printing");
-    const double high = geometry_.PageWidth - geometry_.OffsetLeft;
-    marginLeft_ = std::isfinite(value) ? std::clamp(value, geometry_.OffsetLeft,
-                                                    std::max(high, geometry_.OffsetLeft))
-                                       : geometry_.OffsetLeft;
-    ShowPageChanged();
+    SetMargin(marginLeft_, value, false, "Unable to change left margin while printing");
 }
 
 void tPagePrinterEngine::SetMarginRight(double value) {
-    RefuseWhilePrinting("Unable to change right margin while printing");
-    const double high = geometry_.PageWidth - geometry_.OffsetLeft;
-    marginRight_ = std::isfinite(value) ? std::clamp(value, geometry_.OffsetLeft,
-                                                     std::max(high, geometry_.OffsetLeft))
-                                        : geometry_.OffsetLeft;
-    ShowPageChanged();
+    SetMargin(marginRight_, value, false, "Unable to change right margin while printing");
 }
 
 void tPagePrinterEngine::SetOrientation(tPrintOrientation orientation) {
@@ -284,6 +276,7 @@ QFont tPagePrinterEngine::RecordingFont(const QFont& font) const {
 }
 
 void tPagePrinterEngine::SetCanvasFont(const QFont& font, QColor colour) {
+    canvasSource_ = font;
     canvasFont_ = RecordingFont(font);
     canvasColour_ = colour;
     metrics_.emplace(canvasFont_);
@@ -409,8 +402,9 @@ void tPagePrinterEngine::StartPage() {
     }
     // A text file has no margins to put a header or footer in.
     if (!TextMode() && (!header_.isEmpty() || !footer_.isEmpty())) {
-        const tSavedState saved{curX_,      curY_, lineNumber_,     tableFormat_,
-                                tableGrid_, font_, autoHeaderFont_, autoFooterFont_};
+        const tSavedState saved{curX_,         curY_,        lineNumber_,     tableFormat_,
+                                tableGrid_,    font_,        autoHeaderFont_, autoFooterFont_,
+                                canvasSource_, canvasColour_};
         tableGrid_ = false;
         autoHeaderFont_ = autoFooterFont_ = false;
         headerInProgress_ = true;
@@ -445,6 +439,7 @@ void tPagePrinterEngine::StartPage() {
         tableFormat_ = saved.TableFormat;
         tableGrid_ = saved.TableGrid;
         SetFont(saved.Font);
+        SetCanvasFont(saved.CanvasFont, saved.CanvasColour);
         autoHeaderFont_ = saved.AutoHeader;
         autoFooterFont_ = saved.AutoFooter;
         curX_ = saved.CurX;

@@ -231,6 +231,7 @@ class tPagePrinterEngine {
     struct tSavedState;
 
     void RefreshGeometry();
+    void SetMargin(double& margin, double value, bool vertical, const char* refusal);
     QFont RecordingFont(const QFont& font) const;
     void SetCanvasFont(const QFont& font, QColor colour);
     void ApplyFont(const tPrinterFont& font);
@@ -280,7 +281,8 @@ class tPagePrinterEngine {
     QColor cellShadeColour_ = Qt::black;
 
     // The canvas: the font text is measured and drawn in, at page resolution.
-    QFont canvasFont_;
+    QFont canvasSource_;  // as given, in points
+    QFont canvasFont_;    // at page resolution
     QColor canvasColour_ = Qt::black;
     std::optional<QFontMetricsF> metrics_;
     int canvasFontIndex_ = 0;

@@ -247,6 +247,23 @@ TEST(PageLayoutTest, StylePrefixesLastOneLine) {
     EXPECT_FALSE(page.Texts[3].Font.bold() || page.Texts[3].Font.italic());
 }
 
+TEST(PageLayoutTest, ARowsStyleSurvivesAPageBreakInsideIt) {
+    auto engine = MakeEngine(300);
+    engine->SetHeader("Head");
+    engine->SetHeaderFormat("<6");
+    engine->SetTableFormat("<0.6");
+    engine->BeginDoc();
+    engine->SetPosition(0, engine->TextHeight() - 2 * engine->LineHeight());
+    engine->WriteTableLine("{$B}one two three four five six");
+    engine->EndDoc();
+    ASSERT_EQ(engine->PageCount(), 2);
+    const tReplay second = Replay(*engine, 2);
+    ASSERT_GE(second.Texts.size(), 2u);
+    EXPECT_EQ(second.Texts[0].Text, "Head");
+    EXPECT_FALSE(second.Texts[0].Font.bold());
+    EXPECT_TRUE(second.Texts[1].Font.bold()) << second.Texts[1].Text.toStdString();
+}
+
 TEST(PageLayoutTest, LiteralCellsAreNeverMarkup) {
     auto engine = MakeEngine(300);
     engine->SetTableFormat("<2|<2");
