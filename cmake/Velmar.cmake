@@ -53,3 +53,19 @@ function(velmar_qt_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# velmar_qt_sanitized_test(name SOURCES ... DEPS lib ...): the sanitized twin of a Qt test. SOURCES
+# are ours (the tests and the code they test) and are built with ASan+UBSan; DEPS (Qt, the _san
+# core libraries) are linked as they are, so Qt itself is not instrumented.
+function(velmar_qt_sanitized_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    target_compile_options(${name} PRIVATE ${VELMAR_SAN_FLAGS})
+    target_link_options(${name} PRIVATE ${VELMAR_SAN_FLAGS})
+    target_compile_definitions(${name} PRIVATE VELMAR_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures/")
+    add_test(NAME ${name}itized COMMAND ${name})
+    set_tests_properties(${name}itized PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -513,6 +514,9 @@ void TEditNamesDlg::showEvent(QShowEvent* event) {
 }
 
 void TEditNamesDlg::ShowPopupMenu() {
+    if (mainPopupMenu_->isVisible()) {
+        return;
+    }
     mainPopupMenu_->popup(mapToGlobal(QPoint(1, 1)));
 }
 
@@ -553,11 +557,19 @@ bool TEditNamesDlg::KeyPress(QWidget* target, QKeyEvent* key) {
 }
 
 bool TEditNamesDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* target = static_cast<QWidget*>(watched);
-        if (target->window() == this && KeyPress(target, static_cast<QKeyEvent*>(event))) {
-            return true;
-        }
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
+        return QDialog::eventFilter(watched, event);
+    }
+    auto* target = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && KeyPress(target, static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    // Some window systems turn the Menu key into a context-menu request of their own; a cell
+    // being edited would show its text menu instead of the editor's.
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        ShowPopupMenu();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -15,7 +15,8 @@ TNamesGrid::TNamesGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setObjectName("NamesGridHeader");
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setStretchLastSection(false);
+    // The combined names take what the window has to spare.
+    horizontalHeader()->setStretchLastSection(true);
 }
 
 void TNamesGrid::CommitEdit() {

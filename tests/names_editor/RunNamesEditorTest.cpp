@@ -17,7 +17,7 @@ tModalRunner PickAndEdit(std::function<void(TEditNamesDlg&)> edit) {
     return [edit](QDialog& dialog) {
         if (auto* chooser = dynamic_cast<TGetFilenameDlg*>(&dialog)) {
             EXPECT_EQ(chooser->HelpContext, 320);
-            chooser->FilenamesLB->setCurrentRow(0);
+            chooser->findChild<QListWidget*>()->setCurrentRow(0);
             return int(QDialog::Accepted);
         }
         auto& editor = dynamic_cast<TEditNamesDlg&>(dialog);

@@ -2,6 +2,7 @@
 // sorting, search, saving and closing.
 #include "names_editor/TEditNamesDlg.h"
 
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 
@@ -307,6 +308,15 @@ TEST_F(NamesEditorTest, KeysForThePopupMenuHelpAndButtons) {
         EXPECT_EQ(menu->pos(), Dlg->mapToGlobal(QPoint(1, 1)));
         menu->hide();
     }
+    // The Menu key as some window systems deliver it: a keyboard context-menu request to the
+    // cell being edited.
+    QWidget* cell = QApplication::focusWidget();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              cell->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(cell, &request);
+    EXPECT_TRUE(Dlg->findChild<QMenu*>("MainPopupMenu")->isVisible());
+    Dlg->findChild<QMenu*>("MainPopupMenu")->hide();
+
     Key(Qt::Key_F1);
     Click("HelpSBtn");
     EXPECT_EQ(Prompts.HelpRequests, (std::vector<int>{320, 320}));
