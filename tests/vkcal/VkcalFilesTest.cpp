@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "Json.h"
+#include "JsonParser.h"
 #include "model/Clock.h"
 #include "model/CompressStream.h"
 #include "model/Errors.h"
@@ -75,7 +76,7 @@ TEST_F(VkcalFilesTest, DumpCreateDumpKeepsJsonAndPayload) {
 }
 
 TEST_F(VkcalFilesTest, SampleDumpShowsNamedFieldsAndUtf8) {
-    const tJsonValue hoops = tJsonValue::Parse(Dump(Fixture("Hoops.vks")));
+    const tJsonValue hoops = ParseJson(Dump(Fixture("Hoops.vks")));
     const tJsonValue& fifth = hoops.At("entries").AsArray().at(4);
     EXPECT_EQ(fifth.At("date").AsString(), "2026-11-12T13:00");
     EXPECT_TRUE(fifth.At("inactive").AsBool());
@@ -84,14 +85,14 @@ TEST_F(VkcalFilesTest, SampleDumpShowsNamedFieldsAndUtf8) {
     EXPECT_EQ(last.At("repeat").AsString(), "yearly");
     EXPECT_EQ(last.At("tags").AsArray().at(0).AsNumber(), 6);
 
-    const tJsonValue events = tJsonValue::Parse(Dump(Fixture("Events.vks")));
+    const tJsonValue events = ParseJson(Dump(Fixture("Events.vks")));
     EXPECT_EQ(events.At("entries").AsArray().at(3).At("text").AsString(),
               "Caf\xC3\xA9 night \xE2\x82\xAC 5");
     EXPECT_EQ(events.Find("namesFile"), nullptr);
 }
 
 TEST_F(VkcalFilesTest, NamedFieldsAloneComposeTheStoredFlags) {
-    tJsonValue json = tJsonValue::Parse(Dump(Fixture("Calls.vks")));
+    tJsonValue json = ParseJson(Dump(Fixture("Calls.vks")));
     tJsonValue plain = tJsonValue::Object();
     for (const auto& [key, value] : json.AsObject()) {
         if (key != "entries") {
@@ -108,7 +109,7 @@ TEST_F(VkcalFilesTest, NamedFieldsAloneComposeTheStoredFlags) {
         }
         entries.Append(stripped);
     }
-    const tJsonValue back = tJsonValue::Parse(Dump(Create(plain.Write(), "Plain.vks")));
+    const tJsonValue back = ParseJson(Dump(Create(plain.Write(), "Plain.vks")));
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(back.At("entries").AsArray()[i].At("flags").AsNumber(),
                   json.At("entries").AsArray()[i].At("flags").AsNumber());
@@ -149,19 +150,19 @@ TEST_F(VkcalFilesTest, BadJsonIsOneNumberedError) {
 }
 
 TEST(JsonTest, ParsesEscapesAndRefusesMalformedText) {
-    const tJsonValue v = tJsonValue::Parse(R"({"a": ["\u00e9\n\"", -0.5e1, true, null]})");
+    const tJsonValue v = ParseJson(R"({"a": ["\u00e9\n\"", -0.5e1, true, null]})");
     const auto& a = v.At("a").AsArray();
     EXPECT_EQ(a[0].AsString(), "\xC3\xA9\n\"");
     EXPECT_EQ(a[1].AsNumber(), -5.0);
     EXPECT_TRUE(a[2].AsBool());
     EXPECT_TRUE(a[3].IsNull());
-    EXPECT_EQ(tJsonValue::Parse(v.Write()).Write(), v.Write());
+    EXPECT_EQ(ParseJson(v.Write()).Write(), v.Write());
 
     for (const char* bad :
          {"", "[1,]", "{\"a\":1,\"a\":2}", "\"\\ud800\"", "01x", "[1] 2", "\"tab\there\""}) {
-        EXPECT_THROW(tJsonValue::Parse(bad), EJsonError) << bad;
+        EXPECT_THROW(ParseJson(bad), EJsonError) << bad;
     }
-    EXPECT_THROW(tJsonValue::Parse(std::string(100000, '[')), EJsonError);  // no deep recursion
+    EXPECT_THROW(ParseJson(std::string(100000, '[')), EJsonError);  // no deep recursion
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
-// A small JSON value with a strict reader and a stable, indented writer: what
-// vkcal needs to dump files as JSON and create them from it. Objects keep their
-// members in order.
+// A small JSON value with a stable, indented writer: what vkcal needs to dump files as JSON and
+// create them from it (its reader is JsonParser.h). Objects keep their members in order.
 
 #include <cstdint>
 #include <stdexcept>
@@ -49,9 +48,6 @@ class tJsonValue {
     // Indented text (two spaces), numbers exact (integers as such, other values
     // with 17 significant digits), strings UTF-8 with only the required escapes.
     std::string Write() const;
-
-    // Parses a whole JSON text; EJsonError with the line of the fault otherwise.
-    static tJsonValue Parse(const std::string& text);
 
   private:
     void WriteTo(std::string& out, int indent) const;

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
+#include "JsonParser.h"
 #include "model/CompressStream.h"
 #include "model/Cp1252.h"
 #include "model/DayCount.h"
@@ -390,7 +392,8 @@ int VkcalCreate(const std::string& jsonPath, const std::string& outPath) {
     }
     std::string kind;
     try {
-        const tJsonValue json = tJsonValue::Parse(std::string(bytes.begin(), bytes.end()));
+        const tJsonValue json =
+            ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         kind = json.At("file").AsString();
         if (kind == "schedule") {
             tSchedule schedule;
