@@ -9,8 +9,8 @@
 
 namespace {
 
-// Folder and extension comparisons ignore case, as users of the original platform expect;
-// only ASCII letters are folded.
+// Extension comparisons ignore case (".VKS" is still a schedule file); only ASCII letters are
+// folded.
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -26,7 +26,7 @@ struct tRuleQuestions {
 
 bool ApplyRules(const std::string& typedName, const tRuleQuestions& rules, std::string& path) {
     const tTypedName parts = SplitTypedName(typedName);
-    if (!parts.Folder.empty() && !SameIgnoringCase(parts.Folder, SchedulesFolder)) {
+    if (!parts.Folder.empty() && SaveFolderOf(parts.Folder) != SaveFolderOf(SchedulesFolder)) {
         if (!ConfirmAction(rules.WrongFolder, parts.Folder)) {
             return false;
         }
@@ -36,7 +36,7 @@ bool ApplyRules(const std::string& typedName, const tRuleQuestions& rules, std::
             return false;
         }
     }
-    path = (parts.Folder.empty() ? SchedulesFolder : parts.Folder) + parts.Name;
+    path = (parts.Folder.empty() ? SchedulesFolder : SaveFolderOf(parts.Folder)) + parts.Name;
     if (parts.Extension.empty()) {
         path += rules.Extension;
     }
@@ -44,6 +44,18 @@ bool ApplyRules(const std::string& typedName, const tRuleQuestions& rules, std::
 }
 
 }  // namespace
+
+std::string SaveFolderOf(const std::string& folder) {
+    std::filesystem::path path(folder);
+    if (path.is_relative()) {
+        path = std::filesystem::path(SchedulesFolder) / path;
+    }
+    std::string normal = path.lexically_normal().string();
+    if (normal.empty() || normal.back() != '/') {
+        normal += '/';
+    }
+    return normal;
+}
 
 tTypedName SplitTypedName(const std::string& typed) {
     tTypedName parts;

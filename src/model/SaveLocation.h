@@ -13,10 +13,15 @@ struct tTypedName {
 };
 tTypedName SplitTypedName(const std::string& typed);
 
-// Schedule files: question 12 when the folder part differs from SchedulesFolder (ignoring case),
-// 13 when the extension is not ".vks", then the full path (SchedulesFolder when no folder was
-// typed, ".vks" appended when there is no extension), and question 14 when a file exists there.
-// False when any question is answered No; fullPath is set only on true.
+// A typed folder as it is compared and saved: a relative folder lies in SchedulesFolder, "." and
+// ".." are resolved, letter case is kept (on this system Schedules and schedules differ); ends
+// with "/".
+std::string SaveFolderOf(const std::string& folder);
+
+// Schedule files: question 12 when the folder part differs from SchedulesFolder (after
+// SaveFolderOf), 13 when the extension is not ".vks", then the full path (SchedulesFolder when no
+// folder was typed, ".vks" appended when there is no extension), and question 14 when a file exists
+// there. False when any question is answered No; fullPath is set only on true.
 bool ScheduleSavePath(const std::string& typedName, std::string& fullPath);
 
 // Names files: questions 2 and 3 in the same way for ".vkn", the same path rule, no replace

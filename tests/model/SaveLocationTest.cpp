@@ -78,9 +78,11 @@ TEST(SaveLocationTest, NamesRules) {
         });
 }
 
-TEST(SaveLocationTest, FolderComparisonIgnoresCase) {
+// On this system a folder spelled in other letter case is another folder: it is asked about.
+TEST(SaveLocationTest, FolderComparisonKeepsCase) {
     TempSchedulesFolder folder;
     ScopedRecordingPrompts prompts;
+    prompts.Answers = {true};
     std::string upper = folder.Path();
     for (char& c : upper) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -88,7 +90,8 @@ TEST(SaveLocationTest, FolderComparisonIgnoresCase) {
     std::string path;
     EXPECT_TRUE(ScheduleSavePath(upper + "A.vks", path));
     EXPECT_EQ(path, upper + "A.vks");
-    EXPECT_TRUE(prompts.Questions.empty());
+    ASSERT_EQ(prompts.Questions.size(), 1u);
+    EXPECT_EQ(prompts.Questions[0].Text, ConfirmQuestion(12, upper));
 }
 
 }  // namespace
