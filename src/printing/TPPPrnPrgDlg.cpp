@@ -1,5 +1,6 @@
 #include "printing/TPPPrnPrgDlg.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,8 +11,9 @@
 #include <utility>
 
 TPPPrnPrgDlg::TPPPrnPrgDlg(std::function<void()> onCancel, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      onCancel_(std::move(onCancel)) {
+    : QDialog(parent), onCancel_(std::move(onCancel)) {
+    // A title and a frame, but no system buttons: the job ends through Cancel or by itself.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setObjectName("TPPPrnPrgDlg");
     setWindowTitle("Print Progress");
     auto* frame = new QFrame(this);
@@ -65,5 +67,29 @@ void TPPPrnPrgDlg::Step(const QString& pageText) {
 }
 
 void TPPPrnPrgDlg::Finish() {
+    finished_ = true;
     close();
+}
+
+void TPPPrnPrgDlg::closeEvent(QCloseEvent* event) {
+    // Window managers may still offer a close button: closing during a job means Cancel.
+    if (!finished_) {
+        event->ignore();
+        if (!btnCancel->isHidden()) {
+            btnCancel->click();
+        }
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TPPPrnPrgDlg::reject() {
+    // Escape is Cancel too; the job closes the window when it stops.
+    if (!finished_) {
+        if (!btnCancel->isHidden()) {
+            btnCancel->click();
+        }
+        return;
+    }
+    QDialog::reject();
 }

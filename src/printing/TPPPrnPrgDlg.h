@@ -25,6 +25,11 @@ class TPPPrnPrgDlg : public QDialog, public tPrintProgress {
     QProgressBar* ProgBar;
     QPushButton* btnCancel;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
   private:
     std::function<void()> onCancel_;
+    bool finished_ = false;
 };

@@ -207,7 +207,29 @@ TEST(PrintJobTest, CancelEndsOrAbortsTheJob) {
     }
 }
 
-TEST(PrintJobTest, ProgressDialogShowsEachPageAndItsCancelStopsTheJob) {
+TEST(PrintJobTest, ProgressDialogCancelButtonAndTheNoCancelLayout) {
+    int cancels = 0;
+    TPPPrnPrgDlg dialog([&] { cancels++; });
+    EXPECT_EQ(dialog.windowTitle(), "Print Progress");
+    dialog.Start("Week", "Printing ...", 4, true);
+    dialog.Step("Page 1 of 4");
+    EXPECT_EQ(dialog.ProgBar->maximum(), 4);
+    EXPECT_EQ(dialog.ProgBar->value(), 1);
+    dialog.btnCancel->click();
+    EXPECT_EQ(cancels, 1);
+    dialog.Finish();
+    EXPECT_FALSE(dialog.isVisible());
+
+    TPPPrnPrgDlg quiet([&] { cancels++; });
+    quiet.Start("Week", "Printing ...", 4, false);
+    EXPECT_TRUE(quiet.btnCancel->isHidden());
+    EXPECT_EQ(quiet.height(), 98 * quiet.logicalDpiY() / 96);
+    quiet.close();  // without Cancel on offer, closing does not cancel
+    EXPECT_EQ(cancels, 1);
+    quiet.Finish();
+}
+
+TEST(PrintJobTest, ProgressDialogShowsEachPageAndClosingItStopsTheJob) {
     auto engine = ThreePages();
     engine->SetShowProgress(true);
     engine->SetCopies(2);
@@ -225,7 +247,7 @@ TEST(PrintJobTest, ProgressDialogShowsEachPageAndItsCancelStopsTheJob) {
                 status = dialog->lblStatus->text();
                 pageLines << dialog->lblPageNumber->text();
                 if (pageLines.size() == 3) {
-                    dialog->btnCancel->click();
+                    dialog->close();  // closing the window is Cancel
                 }
             }
         }
