@@ -344,4 +344,24 @@ TEST(PrintJobTest, PdfFileNameComesThroughThePromptsAndAnUnwritablePathIsAnError
     EXPECT_EQ(prompts.ErrorNumbers(), std::vector<int>{-7});
 }
 
+TEST(PrintJobTest, ALandscapePdfWithoutAPrinterLiesOnItsSide) {
+    QTemporaryDir dir;
+    tPagePrinterEngine engine(FallbackGeometry);
+    engine.SetShowProgress(false);
+    engine.SetMeasureUnit(muMillimeters);
+    engine.SetOrientation(poLandscape);
+    engine.SetPdfFileName(dir.filePath("wide.pdf"));
+    engine.BeginDoc();
+    engine.WriteLine("Page 1");
+    engine.EndDoc();
+    ASSERT_EQ(engine.Print(), tPrintResult::Printed);
+    QProcess info;
+    info.start("pdfinfo", {dir.filePath("wide.pdf")});
+    if (!info.waitForFinished(30000)) {
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    }
+    const QString details = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(details.contains("842 x 595")) << details.toStdString();  // A4, landscape
+}
+
 }  // namespace
