@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 packages="g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev xvfb xauth
-  poppler-utils"
+  poppler-utils libical-dev python3-icalendar desktop-file-utils appstream"
 
 missing=""
 for p in $packages; do

@@ -84,6 +84,20 @@ bool WidgetPrompts::ChoosePdfFileName(QString& path) {
     return true;
 }
 
+bool WidgetPrompts::ChooseFileName(const QString& caption, const QString& filter,
+                                   const QString& defaultSuffix, bool save, QString& path) {
+    QFileDialog dialog(DialogParent(), caption, path, filter);
+    dialog.setObjectName("FileNameDlg");
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    path = dialog.selectedFiles().front();
+    return true;
+}
+
 void WidgetPrompts::RequestHelp(int context) {
     if (helpHandler_) {
         helpHandler_(context);

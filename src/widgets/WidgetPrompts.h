@@ -30,6 +30,11 @@ class WidgetPrompts : public Prompts {
     virtual bool PageSetup(QPrinter& printer);
     // The name of a PDF file to print to (with no printer), starting from path. True on OK.
     virtual bool ChoosePdfFileName(QString& path);
+    // The standard file dialog to open (save false) or save a file of filter ("iCalendar files
+    // (*.ics)"), starting from path; defaultSuffix is added to a saved name typed without one.
+    // True on OK, with path replaced by the chosen file.
+    virtual bool ChooseFileName(const QString& caption, const QString& filter,
+                                const QString& defaultSuffix, bool save, QString& path);
 
     // Receives help requests by context number; until one is set they are ignored.
     void SetHelpHandler(std::function<void(int)> handler);

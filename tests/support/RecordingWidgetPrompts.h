@@ -47,6 +47,9 @@ class RecordingWidgetPrompts : public WidgetPrompts {
     std::deque<bool> PrinterSetupAnswers;
     std::deque<std::optional<QPageLayout>> PageSetupAnswers;
     std::deque<std::optional<QString>> PdfFileNameAnswers;
+    // File dialogs: the path chosen, nullopt is Cancel; each records its caption and start path.
+    std::deque<std::optional<QString>> FileNameAnswers;
+    std::vector<std::pair<QString, QString>> FileNamesOffered;
     int PrinterSetupsOffered = 0;
     std::vector<QPageLayout> PageLayoutsOffered;
     std::vector<QString> PdfFileNamesOffered;
@@ -100,6 +103,17 @@ class RecordingWidgetPrompts : public WidgetPrompts {
     bool ChoosePdfFileName(QString& path) override {
         PdfFileNamesOffered.push_back(path);
         const std::optional<QString> answer = Take(PdfFileNameAnswers).value_or(std::nullopt);
+        if (!answer) {
+            return false;
+        }
+        path = *answer;
+        return true;
+    }
+
+    bool ChooseFileName(const QString& caption, const QString& /*filter*/,
+                        const QString& /*defaultSuffix*/, bool /*save*/, QString& path) override {
+        FileNamesOffered.emplace_back(caption, path);
+        const std::optional<QString> answer = Take(FileNameAnswers).value_or(std::nullopt);
         if (!answer) {
             return false;
         }
