@@ -8,8 +8,8 @@ TAddRemoveDlg::TAddRemoveDlg(QWidget* parent)
     : TListChoiceDlg({"TAddRemoveDlg", "ARCheckListBox", "OkBtn", "&Help"}, QSize(384, 240),
                      parent) {
     setWindowTitle(" Select Schedule(s)");
-    ARCheckListBox->setUniformItemSizes(true);
-    ARCheckListBox->setSpacing(1);
+    choiceList_->setUniformItemSizes(true);
+    choiceList_->setSpacing(1);
 }
 
 void TAddRemoveDlg::AddSchedule(const QString& description, const QString& fileName, int fileIndex,
@@ -17,19 +17,19 @@ void TAddRemoveDlg::AddSchedule(const QString& description, const QString& fileN
     auto* item = new TSortedListItem(description + "  [" + fileName + "]", fileIndex);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    ARCheckListBox->addItem(item);
+    choiceList_->addItem(item);
 }
 
 int TAddRemoveDlg::RowCount() const {
-    return ARCheckListBox->count();
+    return choiceList_->count();
 }
 
 int TAddRemoveDlg::RowFileIndex(int row) const {
-    const auto* item = dynamic_cast<const TSortedListItem*>(ARCheckListBox->item(row));
+    const auto* item = dynamic_cast<const TSortedListItem*>(choiceList_->item(row));
     return item != nullptr ? item->FileIndex() : -1;
 }
 
 bool TAddRemoveDlg::IsRowChecked(int row) const {
-    const QListWidgetItem* item = ARCheckListBox->item(row);
+    const QListWidgetItem* item = choiceList_->item(row);
     return item != nullptr && item->checkState() == Qt::Checked;
 }

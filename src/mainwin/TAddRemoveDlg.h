@@ -20,11 +20,6 @@ class TAddRemoveDlg : public TListChoiceDlg {
     int RowFileIndex(int row) const;
     bool IsRowChecked(int row) const;
 
-    QListWidget* const ARCheckListBox = choiceList_;
-    QPushButton* const OkBtn = okButton_;
-    QPushButton* const CancelBtn = cancelButton_;
-    QPushButton* const HelpBtn = helpButton_;
-
   protected:
     int HelpTopic() const override { return HelpContext; }
 };

@@ -15,10 +15,6 @@ class TFindDlg : public QDialog {
 
     QString FindText() const;
     bool MatchCase() const;
-    QLineEdit* FindEdit() const { return findEdit_; }
-    QCheckBox* MatchCaseCheck() const { return matchCase_; }
-    QPushButton* FindNextButton() const { return findNext_; }
-    QPushButton* CloseButton() const { return close_; }
 
   signals:
     // Each press of "Find Next".
@@ -28,5 +24,4 @@ class TFindDlg : public QDialog {
     QLineEdit* findEdit_;
     QCheckBox* matchCase_;
     QPushButton* findNext_;
-    QPushButton* close_;
 };

@@ -6,7 +6,6 @@
 #include <QDialog>
 
 class QLabel;
-class QPushButton;
 
 class TLocationsDlg : public QDialog {
     Q_OBJECT
@@ -14,19 +13,13 @@ class TLocationsDlg : public QDialog {
   public:
     explicit TLocationsDlg(QWidget* parent = nullptr);
 
-    QLabel* ProgCaptionLabel;
-    QLabel* HelpCaptionLabel;
-    QLabel* ConfigCaptionLabel;
-    QLabel* ScheduleCaptionLabel;
-    QLabel* ProgLabel;
-    QLabel* HelpLabel;
-    QLabel* ConfigLabel;
-    QLabel* ScheduleLabel;
-    QPushButton* CloseBtn;
-
     void CloseBtnClick();
 
   private:
     void FillLabels();
-    void LayOut();
+
+    QLabel* progLabel_;
+    QLabel* helpLabel_;
+    QLabel* configLabel_;
+    QLabel* scheduleLabel_;
 };

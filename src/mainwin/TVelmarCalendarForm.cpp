@@ -37,6 +37,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/QtLocaleTexts.h"
 #include "prefs/PrefsFile.h"
+#include "widgets/FitColumnWidths.h"
 #include "widgets/PrefLook.h"
 #include "widgets/TAboutBox.h"
 #include "widgets/TListGrid.h"
@@ -593,6 +594,9 @@ void TVelmarCalendarForm::ApplyPrefs() {
     const tCalendarViewPrefs& calendar = prefs.CalendarViewPrefs;
     const bool firstRun = !std::filesystem::exists(PrefsFilePath());
     const bool read = ReadPrefs(prefs, d_->Layouts, ShownScheduleList);
+    // Default column widths that would cut this locale's dates or times are widened.
+    FitDefaultColumnWidths(prefs.ScheduleViewPrefs, prefs.ShowDayNames, LocaleTexts());
+    FitDefaultColumnWidths(prefs.WeekViewPrefs, prefs.ShowDayNames, LocaleTexts());
     if (read && firstRun) {
         // The stored default size was made for much smaller screens; a first start gets room to
         // read the month. The size the user leaves is saved at close as usual.

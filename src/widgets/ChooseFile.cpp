@@ -31,7 +31,7 @@ bool ChooseFile(bool scheduleMode, int helpContext, tFileChoice& choice) {
             dialog.AddFile(ToQString(files[i].Description), PathToQString(files[i].FileName),
                            static_cast<int>(i));
         }
-        dialog.FilenamesLB->setCurrentRow(0);
+        dialog.SelectRow(0);
         hourglass.Restore();
 
         if (RunModal(dialog) != QDialog::Accepted) {

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <utility>
 
+#include "widgets/tModalShield.h"
+
 namespace {
 
 tModalRunner& InstalledRunner() {
@@ -15,6 +17,7 @@ tModalRunner& InstalledRunner() {
 int RunModal(QDialog& dialog) {
     // A copy: the runner may install another one while it runs.
     const tModalRunner runner = InstalledRunner();
+    const tModalShield shield;
     return runner ? runner(dialog) : dialog.exec();
 }
 

@@ -4,8 +4,7 @@
 // as a user would, without entering a nested event loop.
 //
 //     ScopedModalRunner runner([](QDialog& dialog) {
-//         auto& chooser = dynamic_cast<TGetFilenameDlg&>(dialog);
-//         chooser.FilenamesLB->setCurrentRow(1);
+//         dialog.findChild<QListWidget*>("FilenamesLB")->setCurrentRow(1);
 //         return int(QDialog::Accepted);
 //     });
 
@@ -13,7 +12,8 @@
 
 class QDialog;
 
-// Shows the dialog and returns its result code (QDialog::Accepted or QDialog::Rejected).
+// Shows the dialog and returns its result code (QDialog::Accepted or QDialog::Rejected). The
+// splash and any progress window are out of the way while it shows (tModalShield).
 using tModalRunner = std::function<int(QDialog&)>;
 
 // Runs the dialog with the installed runner, or with QDialog::exec() when none is installed.

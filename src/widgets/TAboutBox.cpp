@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include "widgets/tModalShield.h"
 
 #ifndef VELMAR_VERSION
 #define VELMAR_VERSION "0.1.0"
@@ -73,9 +76,28 @@ void TAboutBox::ShowAsSplash() {
     setModal(false);
     findChild<QDialogButtonBox*>("OKButton")->setVisible(false);
     loadingLabel_->setVisible(true);
+    tModalShield::Register(this, tModalShield::tAfterwards::StayHidden);
+    // Dialogs that do not go through RunModal must not end up under the splash either.
+    qApp->installEventFilter(this);
     show();
     repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched != this) {
+        const auto* window = qobject_cast<const QWidget*>(watched);
+        if (window != nullptr && window->isWindow() &&
+            (qobject_cast<const QDialog*>(window) != nullptr || window->isModal())) {
+            hide();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutBox::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
 }
 
 void TAboutBox::StartSplashTimer() {

@@ -1,6 +1,7 @@
 #pragma once
 // The about box, which is also the start-up splash: while the program loads it shows
-// "Loading..." and closes itself shortly after the main window is up.
+// "Loading..." and closes itself shortly after the main window is up. It never stays above a
+// message or a dialog: it hides for good as soon as one shows.
 
 #include <QDialog>
 
@@ -17,7 +18,9 @@ class TAboutBox : public QDialog {
     // Starts the splash's own timer: the first tick hides the label, the second closes the box.
     void StartSplashTimer();
 
-    QLabel* LoadingLabel() const { return loadingLabel_; }
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void SplashTimerTimer();

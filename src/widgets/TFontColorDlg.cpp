@@ -16,19 +16,19 @@ TFontColorDlg::TFontColorDlg(const QFont& font, const QColor& color, QWidget* pa
     setWindowTitle("Font");
 
     // The chooser lives inside this dialog, so it gets no buttons or window of its own.
-    FontChooser = new QFontDialog(this);
-    FontChooser->setObjectName("FontChooser");
-    FontChooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    FontChooser->setWindowFlags(Qt::Widget);
-    FontChooser->setCurrentFont(font);
+    fontChooser_ = new QFontDialog(this);
+    fontChooser_->setObjectName("FontChooser");
+    fontChooser_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fontChooser_->setWindowFlags(Qt::Widget);
+    fontChooser_->setCurrentFont(font);
 
     auto* colorLabel = new QLabel("&Color:", this);
-    ColorBtn = new QToolButton(this);
-    ColorBtn->setObjectName("ColorBtn");
-    ColorBtn->setToolTip("Choose the colour of the text");
-    ColorBtn->setIconSize(QSize(40, 14));
-    colorLabel->setBuddy(ColorBtn);
-    connect(ColorBtn, &QToolButton::clicked, this, &TFontColorDlg::ColorBtnClick);
+    colorBtn_ = new QToolButton(this);
+    colorBtn_->setObjectName("ColorBtn");
+    colorBtn_->setToolTip("Choose the colour of the text");
+    colorBtn_->setIconSize(QSize(40, 14));
+    colorLabel->setBuddy(colorBtn_);
+    connect(colorBtn_, &QToolButton::clicked, this, &TFontColorDlg::ColorBtnClick);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -36,30 +36,30 @@ TFontColorDlg::TFontColorDlg(const QFont& font, const QColor& color, QWidget* pa
 
     auto* colorRow = new QHBoxLayout();
     colorRow->addWidget(colorLabel);
-    colorRow->addWidget(ColorBtn);
+    colorRow->addWidget(colorBtn_);
     colorRow->addStretch(1);
     colorRow->addWidget(buttons);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FontChooser, 1);
+    layout->addWidget(fontChooser_, 1);
     layout->addLayout(colorRow);
 
     SetColor(color);
 }
 
 QFont TFontColorDlg::SelectedFont() const {
-    return FontChooser->currentFont();
+    return fontChooser_->currentFont();
 }
 
 void TFontColorDlg::SetColor(const QColor& color) {
     color_ = color;
-    QPixmap swatch(ColorBtn->iconSize());
+    QPixmap swatch(colorBtn_->iconSize());
     swatch.fill(color);
     QPainter painter(&swatch);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
     painter.end();
-    ColorBtn->setIcon(QIcon(swatch));
+    colorBtn_->setIcon(QIcon(swatch));
 }
 
 void TFontColorDlg::ColorBtnClick() {

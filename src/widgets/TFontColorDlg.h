@@ -20,11 +20,10 @@ class TFontColorDlg : public QDialog {
     // Sets the colour and shows it on the colour button.
     void SetColor(const QColor& color);
 
-    QFontDialog* FontChooser;
-    QToolButton* ColorBtn;
-
   private:
     void ColorBtnClick();
 
+    QFontDialog* fontChooser_;
+    QToolButton* colorBtn_;
     QColor color_;
 };

@@ -12,16 +12,13 @@ class TGetFilenameDlg : public TListChoiceDlg {
 
     // Adds the row of a file; fileIndex is its index in the caller's list of files.
     void AddFile(const QString& description, const QString& fileName, int fileIndex);
+    // Selects a row in displayed order.
+    void SelectRow(int row);
     // The index of the file of the selected row, or -1 when no row is selected.
     int SelectedFileIndex() const;
 
     // The topic the Help button requests.
     int HelpContext = 0;
-
-    QListWidget* const FilenamesLB = choiceList_;
-    QPushButton* const OKBtn = okButton_;
-    QPushButton* const CancelBtn = cancelButton_;
-    QPushButton* const HelpBtn = helpButton_;
 
   protected:
     int HelpTopic() const override { return HelpContext; }

@@ -15,7 +15,7 @@ class TListChoiceDlg : public QDialog {
     struct tNames {
         const char* Dialog;
         const char* List;
-        const char* okButton_;
+        const char* OkButton;
         const char* HelpCaption;
     };
     TListChoiceDlg(const tNames& names, QSize listSize, QWidget* parent);
@@ -24,7 +24,4 @@ class TListChoiceDlg : public QDialog {
     virtual int HelpTopic() const = 0;
 
     QListWidget* choiceList_;
-    QPushButton* okButton_;
-    QPushButton* cancelButton_;
-    QPushButton* helpButton_;
 };

@@ -32,7 +32,7 @@ TListGrid::TListGrid(const char* name, QWidget* parent)
     header->setMinimumSectionSize(4);
     setStyleSheet(
         "QHeaderView { background: #e8ecf2; border: none; border-bottom: 1px solid #aeb7c6; }"
-        "QHeaderView::section { background: #e8ecf2; color: #1f2a3c; font-weight: bold;"
+        "QHeaderView::section { background: #e8ecf2; color: #1f2a3c;"
         " border: none; border-right: 1px solid #c8cfda; border-bottom: 1px solid #aeb7c6;"
         " padding: 0 2px; }");
     // Quiet stripes that keep long rows easy to follow across the columns.
@@ -87,8 +87,13 @@ void TListGrid::SelectCells(int row, int left, int right, int current) {
     if (!first.isValid() || !last.isValid()) {
         return;
     }
+    // A new current cell would scroll itself just into view, to the bottom row; the caller
+    // decides where the row goes (ShowRow puts a far one at the top).
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
     selectionModel()->setCurrentIndex(IndexOf(row, current), QItemSelectionModel::NoUpdate);
     selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+    setAutoScroll(scrolls);
 }
 
 tGridRect TListGrid::Selection() const {
@@ -156,6 +161,8 @@ void TListGrid::SetColumnWidths(const std::array<std::int32_t, 5>& widths) {
 
 void TListGrid::SetGridFont(const QFont& font, const QColor& color) {
     setFont(font);
+    // The header texts are sized by the same font as the cells, so the column widths fit both.
+    horizontalHeader()->setFont(font);
     QPalette colors = palette();
     colors.setColor(QPalette::Text, color);
     setPalette(colors);

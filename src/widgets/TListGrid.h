@@ -31,7 +31,8 @@ class TListGrid : public QTableView {
     int SelectedRow() const { return CurrentCell().Row; }
     // Makes a cell current and the only one selected; a row outside the grid changes nothing.
     void SelectRow(int row);
-    // Selects columns left..right of a row and makes column current of that row current.
+    // Selects columns left..right of a row and makes column current of that row current, without
+    // scrolling (the search then calls ShowRow).
     void SelectCells(int row, int left, int right, int current);
     // The selected rectangle; a single cell when nothing larger is selected.
     tGridRect Selection() const;

@@ -7,13 +7,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "widgets/tModalShield.h"
+
 TProgressDlg::TProgressDlg(QWidget* parent)
     : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("ProgressDlg");
     setFrameShape(QFrame::Box);
     setLineWidth(1);
     setCursor(Qt::WaitCursor);
-    setFont(QFont("Arial", 9));
     setFixedSize(319, 63);
     setAutoFillBackground(true);
 
@@ -35,6 +36,8 @@ TProgressDlg::TProgressDlg(QWidget* parent)
     layout->setSpacing(6);
     layout->addWidget(msgLabel_);
     layout->addWidget(progressBar_, 0, Qt::AlignHCenter);
+
+    tModalShield::Register(this, tModalShield::tAfterwards::ShowAgain);
 }
 
 void TProgressDlg::PaintNow() {

@@ -1,5 +1,6 @@
 #pragma once
-// The small progress window shown while schedules load and while the editors save.
+// The small progress window shown while schedules load and while the editors save. It steps
+// aside while a message or dialog shows and comes back afterwards (tModalShield).
 
 #include <QFrame>
 
@@ -20,9 +21,6 @@ class TProgressDlg : public QFrame, public tProgress {
     void SetPosition(int position) override;
     void IncProgressBar() override;
     void IncProgressBarTen() override;
-
-    QLabel* MsgLabel() const { return msgLabel_; }
-    QProgressBar* ProgressBar() const { return progressBar_; }
 
   private:
     // Lets the window paint now: the work that follows keeps the event loop busy.

@@ -1,19 +1,30 @@
 #include "widgets/TSayErrorDlg.h"
 
-#include <QFont>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "model/Prompts.h"
 
 namespace {
 
-constexpr int kWidth = 420;
-constexpr int kHeight = 194;
+// The message keeps its width; a long message (a path) makes the dialog taller, never cut.
+constexpr int kMessageWidth = 378;
+constexpr int kMessageMinHeight = 61;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFixedWidth(kMessageWidth);
+    return label;
+}
 
 }  // namespace
 
@@ -23,48 +34,47 @@ TSayErrorDlg::TSayErrorDlg(int number, const QString& message, bool helpEnabled,
     setWindowTitle(" Error/Warning");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(QFont("Arial", 9));
-    setFixedSize(kWidth, kHeight);
 
-    Bevel = new QFrame(this);
-    Bevel->setObjectName("Bevel");
-    Bevel->setFrameShape(QFrame::Box);
-    Bevel->setFrameShadow(QFrame::Sunken);
-    Bevel->setGeometry(8, 8, kWidth - 16, 140);
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName("Bevel");
+    bevel->setFrameShape(QFrame::Box);
+    bevel->setFrameShadow(QFrame::Sunken);
 
-    ErrNumLabel = new QLabel(QStringLiteral("Error: %1").arg(number), this);
-    ErrNumLabel->setObjectName("ErrNumLabel");
-    ErrNumLabel->setGeometry(20, 18, 378, 18);
-
-    ErrMsgLabel = new QLabel(message, this);
-    ErrMsgLabel->setObjectName("ErrMsgLabel");
-    ErrMsgLabel->setGeometry(20, 40, 378, 61);
-    ErrMsgLabel->setWordWrap(true);
-    ErrMsgLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* errNumLabel = MakeLabel(bevel, "ErrNumLabel", QStringLiteral("Error: %1").arg(number));
+    errNumLabel->setWordWrap(false);
+    QLabel* errMsgLabel = MakeLabel(bevel, "ErrMsgLabel", message);
+    errMsgLabel->setMinimumHeight(kMessageMinHeight);
     // Paths and messages are shown as they are, never interpreted as markup.
-    ErrMsgLabel->setTextFormat(Qt::PlainText);
-    ErrMsgLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    errMsgLabel->setTextFormat(Qt::PlainText);
+    errMsgLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel* moreInfoLabel =
+        MakeLabel(bevel, "MoreInfoLabel",
+                  "Note the error number and press the Help button for more information.");
 
-    MoreInfoLabel =
-        new QLabel("Note the error number and press the Help button for more information.", this);
-    MoreInfoLabel->setObjectName("MoreInfoLabel");
-    MoreInfoLabel->setGeometry(20, 108, 378, 34);
-    MoreInfoLabel->setWordWrap(true);
-    MoreInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* inside = new QVBoxLayout(bevel);
+    inside->setContentsMargins(11, 9, 11, 9);
+    inside->setSpacing(6);
+    inside->addWidget(errNumLabel);
+    inside->addWidget(errMsgLabel);
+    inside->addWidget(moreInfoLabel);
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setGeometry(kWidth - 170, 158, 75, 26);
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &TSayErrorDlg::OKBtnClick);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* okBtn = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    okBtn->setObjectName("OKBtn");
+    okBtn->setDefault(true);
+    helpBtn_ = buttons->addButton("&Help", QDialogButtonBox::HelpRole);
+    helpBtn_->setObjectName("HelpBtn");
+    helpBtn_->setAutoDefault(false);
+    helpBtn_->setEnabled(helpEnabled);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TSayErrorDlg::OKBtnClick);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &TSayErrorDlg::HelpBtnClick);
 
-    HelpBtn = new QPushButton("&Help", this);
-    HelpBtn->setObjectName("HelpBtn");
-    HelpBtn->setGeometry(kWidth - 87, 158, 75, 26);
-    HelpBtn->setAutoDefault(false);
-    HelpBtn->setEnabled(helpEnabled);
-    connect(HelpBtn, &QPushButton::clicked, this, &TSayErrorDlg::HelpBtnClick);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(bevel);
+    layout->addWidget(buttons);
 
+    adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -80,7 +90,7 @@ void TSayErrorDlg::HelpBtnClick() {
 
 void TSayErrorDlg::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        if (HelpBtn->isEnabled()) {
+        if (helpBtn_->isEnabled()) {
             HelpBtnClick();
         }
         return;

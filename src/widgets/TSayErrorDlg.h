@@ -3,8 +3,6 @@
 
 #include <QDialog>
 
-class QFrame;
-class QLabel;
 class QPushButton;
 
 class TSayErrorDlg : public QDialog {
@@ -15,16 +13,12 @@ class TSayErrorDlg : public QDialog {
 
     TSayErrorDlg(int number, const QString& message, bool helpEnabled, QWidget* parent = nullptr);
 
-    QFrame* Bevel;
-    QLabel* ErrNumLabel;
-    QLabel* ErrMsgLabel;
-    QLabel* MoreInfoLabel;
-    QPushButton* OKBtn;
-    QPushButton* HelpBtn;
-
     void OKBtnClick();
     void HelpBtnClick();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QPushButton* helpBtn_;
 };

@@ -13,11 +13,12 @@
 #include "widgets/ModalRunner.h"
 #include "widgets/TFontColorDlg.h"
 #include "widgets/TSayErrorDlg.h"
+#include "widgets/tModalShield.h"
 
 void WidgetPrompts::ShowError(int number, const std::string& message, bool helpEnabled) {
     QApplication::beep();
     TSayErrorDlg dialog(number, QString::fromStdString(message), helpEnabled, DialogParent());
-    dialog.exec();
+    RunModal(dialog);
 }
 
 bool WidgetPrompts::AskYesNo(const std::string& caption, const std::string& question) {
@@ -27,15 +28,16 @@ bool WidgetPrompts::AskYesNo(const std::string& caption, const std::string& ques
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
+    RunModal(box);
     // Closing the box counts as No.
-    return box.exec() == QMessageBox::Yes;
+    return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 void WidgetPrompts::ShowInformation(const std::string& text) {
     QMessageBox box(QMessageBox::Information, "Velmar Calendar", QString::fromStdString(text),
                     QMessageBox::Ok, DialogParent());
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    RunModal(box);
 }
 
 bool WidgetPrompts::ChooseFont(QFont& font, QColor& colour) {
@@ -113,5 +115,8 @@ WidgetPrompts* WidgetPrompts::Installed() {
 }
 
 QWidget* WidgetPrompts::DialogParent() const {
-    return QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
+    // The splash and the progress window are hidden while a dialog shows; a dialog on top of a
+    // hidden window would be placed by it.
+    return tModalShield::IsShielded(active) ? nullptr : active;
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "model/Clock.h"
 #include "model/DayCount.h"
@@ -20,6 +21,24 @@ QColor InkOn(const QColor& background) {
     const double luminance =
         0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
     return luminance > 0.6 ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white);
+}
+
+// Relative luminance of a colour as the contrast ratio of the web's accessibility rules
+// defines it.
+double Luminance(const QColor& color) {
+    auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+// The wanted text colour while it reads on the background (a contrast ratio of at least 3),
+// else black or white: a dark background with the default black text must not hide the days.
+QColor ReadableInk(const QColor& wanted, const QColor& background) {
+    const double a = Luminance(wanted) + 0.05;
+    const double b = Luminance(background) + 0.05;
+    return std::max(a, b) / std::min(a, b) >= 3.0 ? wanted : InkOn(background);
 }
 
 std::int32_t TodayDayCount() {
@@ -263,7 +282,7 @@ void tVelmarCalendar::paintEvent(QPaintEvent*) {
     }
     if (gridLines_) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        QColor line = fontColor_;
+        QColor line = ReadableInk(fontColor_, cellColor_);
         line.setAlpha(40);
         painter.setPen(QPen(line, 1));
         for (int col = 1; col < ColCount; ++col) {
@@ -299,7 +318,7 @@ void tVelmarCalendar::DrawCell(QPainter& painter, int col, int row, const QRect&
     if (row == 0) {
         painter.fillRect(rect, headerColor_);
         painter.setFont(CellFont(CellRect(0, 1), true));
-        QColor ink = enabled ? fontColor_ : disabledInk;
+        QColor ink = enabled ? ReadableInk(fontColor_, headerColor_) : disabledInk;
         ink.setAlphaF(0.55);
         painter.setPen(ink);
         painter.drawText(rect, Qt::AlignCenter, text.toUpper());
@@ -320,7 +339,7 @@ void tVelmarCalendar::DrawCell(QPainter& painter, int col, int row, const QRect&
     badge.moveCenter(QRectF(rect).center());
     const double radius = side / 3.5;
 
-    QColor ink = enabled ? fontColor_ : disabledInk;
+    QColor ink = enabled ? ReadableInk(fontColor_, cellColor_) : disabledInk;
     if (highlighted) {
         // The highlight colour marks the day; a coloured number alone is unreadable with light
         // colours such as the default yellow.
@@ -331,7 +350,7 @@ void tVelmarCalendar::DrawCell(QPainter& painter, int col, int row, const QRect&
         ink = InkOn(highlightColor_);
     } else if (today) {
         font.setBold(true);
-        ink = accent;
+        ink = ReadableInk(accent, cellColor_);
     }
     if (selected) {
         QColor ring = accent;

@@ -35,29 +35,29 @@ TEST_F(MainWindowTest, VisitWebSiteOpensOurAddress) {
 TEST(ProgressWindow, CountsUpWithinItsMaximum) {
     TProgressDlg progress;
     EXPECT_EQ(progress.size(), QSize(319, 63));
-    EXPECT_EQ(progress.MsgLabel()->text(), QString("Initializing..."));
-    EXPECT_EQ(progress.ProgressBar()->size(), QSize(300, 19));
+    EXPECT_EQ(progress.findChild<QLabel*>("MsgLabel")->text(), QString("Initializing..."));
+    EXPECT_EQ(progress.findChild<QProgressBar*>("ProgressBar")->size(), QSize(300, 19));
     progress.SetText("Loading schedules...");
     progress.SetMaximum(12);
     progress.SetPosition(0);
     progress.IncProgressBar();
     progress.IncProgressBarTen();
-    EXPECT_EQ(progress.ProgressBar()->value(), 11);
+    EXPECT_EQ(progress.findChild<QProgressBar*>("ProgressBar")->value(), 11);
     progress.IncProgressBarTen();
-    EXPECT_EQ(progress.ProgressBar()->value(), 12);
-    EXPECT_EQ(progress.MsgLabel()->text(), QString("Loading schedules..."));
+    EXPECT_EQ(progress.findChild<QProgressBar*>("ProgressBar")->value(), 12);
+    EXPECT_EQ(progress.findChild<QLabel*>("MsgLabel")->text(), QString("Loading schedules..."));
 }
 
 TEST(Splash, HidesLoadingOnTheFirstTickAndClosesOnTheSecond) {
     TAboutBox splash;
     splash.ShowAsSplash();
-    ASSERT_TRUE(splash.LoadingLabel()->isVisible());
+    ASSERT_TRUE(splash.findChild<QLabel*>("LoadingLabel")->isVisible());
     splash.StartSplashTimer();
     auto* timer = splash.findChild<QTimer*>("SplashTimer");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 500);
     QMetaObject::invokeMethod(timer, "timeout");
-    EXPECT_FALSE(splash.LoadingLabel()->isVisible());
+    EXPECT_FALSE(splash.findChild<QLabel*>("LoadingLabel")->isVisible());
     EXPECT_TRUE(splash.isVisible());
     QMetaObject::invokeMethod(timer, "timeout");
     EXPECT_FALSE(splash.isVisible());

@@ -15,7 +15,7 @@ TEST_F(WidgetPromptsTest, SelectSchedulesFromEitherMenuReloadsWhatIsShown) {
     ASSERT_EQ(HighlightedDays(2026, 11), (std::vector<int>{}));
     // Each time, the user toggles the row of the hoops schedule.
     ScopedModalRunner runner([](QDialog& dialog) {
-        QListWidget& list = *dynamic_cast<TAddRemoveDlg&>(dialog).ARCheckListBox;
+        QListWidget& list = *dialog.findChild<QListWidget*>("ARCheckListBox");
         for (int row = 0; row < list.count(); ++row) {
             QListWidgetItem* item = list.item(row);
             if (item->text().endsWith("[Hoops.vks]")) {

@@ -86,7 +86,7 @@ class HelpWiringTest : public WidgetPromptsTest {
             {"error dialog's Help button",
              [this] {
                  TSayErrorDlg dialog(-11, "The file is not a valid schedule file.", true, &*Form);
-                 dialog.HelpBtn->click();
+                 dialog.findChild<QPushButton*>("HelpBtn")->click();
              }},
             {"F1 in the error dialog",
              [this] {

@@ -187,11 +187,11 @@ TEST_F(ListViewsTest, FindDialogSearchesAndClosesWhenTheViewChanges) {
     EXPECT_EQ(find->pos(), Form->centralWidget()->mapToGlobal(QPoint(0, 0)));
 
     Grid().SelectRow(1);
-    find->FindEdit()->setText("dallas");
-    find->FindNextButton()->click();
+    find->findChild<QLineEdit*>("FindWhatEdit")->setText("dallas");
+    find->findChild<QPushButton*>("FindNextBtn")->click();
     EXPECT_EQ(Grid().SelectedRow(), 2);
-    find->MatchCaseCheck()->setChecked(true);
-    find->FindNextButton()->click();
+    find->findChild<QCheckBox*>("MatchCaseCB")->setChecked(true);
+    find->findChild<QPushButton*>("FindNextBtn")->click();
     EXPECT_EQ(Prompts.ErrorNumbers(), std::vector<int>{-15});
 
     Action("smCalView")->trigger();
@@ -201,7 +201,7 @@ TEST_F(ListViewsTest, FindDialogSearchesAndClosesWhenTheViewChanges) {
     // Closing it by its own button clears the flag too.
     ViewSchedule();
     Action("smEditSchedSearch")->trigger();
-    find->CloseButton()->click();
+    find->findChild<QPushButton*>("CloseBtn")->click();
     EXPECT_FALSE(Form->FindDlgOpen());
 }
 

@@ -50,7 +50,7 @@ class SelectSchedulesTest : public ::testing::Test {
     // of toggle and answers.
     bool Run(const std::vector<QString>& toggle, int answer = QDialog::Accepted) {
         ScopedModalRunner runner([&](QDialog& dialog) {
-            auto& list = *dynamic_cast<TAddRemoveDlg&>(dialog).ARCheckListBox;
+            auto& list = *dialog.findChild<QListWidget*>("ARCheckListBox");
             DialogShown = true;
             for (int i = 0; i < list.count(); ++i) {
                 QListWidgetItem* item = list.item(i);
@@ -230,9 +230,9 @@ TEST(TAddRemoveDlgTest, LooksAndHelpsAsItShould) {
     TAddRemoveDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), " Select Schedule(s)");
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    EXPECT_TRUE(dialog.OkBtn->isDefault());
-    EXPECT_EQ(dialog.HelpBtn->text(), "&Help");
-    dialog.HelpBtn->click();
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("OkBtn")->isDefault());
+    EXPECT_EQ(dialog.findChild<QPushButton*>("HelpBtn")->text(), "&Help");
+    dialog.findChild<QPushButton*>("HelpBtn")->click();
     EXPECT_EQ(prompts.HelpRequests, std::vector<int>{412});
 }
 

@@ -25,15 +25,16 @@ struct Seen {
 // Records the dialog, then picks the row rowToPick (-1: keep the selection) and answers.
 tModalRunner Pick(Seen& seen, int rowToPick, int answer = QDialog::Accepted) {
     return [&seen, rowToPick, answer](QDialog& dialog) {
-        auto& chooser = dynamic_cast<TGetFilenameDlg&>(dialog);
+        EXPECT_NE(dynamic_cast<TGetFilenameDlg*>(&dialog), nullptr);
+        auto* list = dialog.findChild<QListWidget*>("FilenamesLB");
         seen.Shown = true;
-        seen.Caption = chooser.windowTitle();
-        for (int row = 0; row < chooser.FilenamesLB->count(); ++row) {
-            seen.Rows << chooser.FilenamesLB->item(row)->text();
+        seen.Caption = dialog.windowTitle();
+        for (int row = 0; row < list->count(); ++row) {
+            seen.Rows << list->item(row)->text();
         }
-        seen.CurrentRow = chooser.FilenamesLB->currentRow();
+        seen.CurrentRow = list->currentRow();
         if (rowToPick >= 0) {
-            chooser.FilenamesLB->setCurrentRow(rowToPick);
+            list->setCurrentRow(rowToPick);
         }
         return answer;
     };
@@ -91,7 +92,7 @@ TEST_F(ChooseFileTest, NamesModeOffersNamesFilesOnly) {
 TEST_F(ChooseFileTest, HelpButtonAsksForTheCallersTopic) {
     Folder.Names("Teams.vkn", "Teams");
     ScopedModalRunner runner([](QDialog& dialog) {
-        dynamic_cast<TGetFilenameDlg&>(dialog).HelpBtn->click();
+        dialog.findChild<QPushButton*>("HelpBtn")->click();
         return int(QDialog::Rejected);
     });
     tFileChoice choice;

@@ -24,7 +24,7 @@ TEST(FontColourPromptsTest, FontDialogStartsFromTheCallersChoiceAndReturnsTheUse
             offeredColour = chooser.SelectedColor();
             QFont serif("Liberation Serif", 15);
             serif.setUnderline(true);
-            chooser.FontChooser->setCurrentFont(serif);
+            chooser.findChild<QFontDialog*>("FontChooser")->setCurrentFont(serif);
             chooser.SetColor(Qt::blue);
             return answer;
         });

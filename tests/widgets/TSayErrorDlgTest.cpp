@@ -16,6 +16,12 @@
 
 namespace {
 
+QPushButton* Button(const QWidget& dialog, const char* name) {
+    auto* button = dialog.findChild<QPushButton*>(name);
+    EXPECT_NE(button, nullptr) << name;
+    return button;
+}
+
 TEST(TSayErrorDlgTest, ShowsNumberMessageAndFixedTexts) {
     TSayErrorDlg dlg(-11, "The file is not a valid schedule file.: /s/a.vks", true);
     EXPECT_EQ(dlg.windowTitle(), " Error/Warning");
@@ -27,19 +33,20 @@ TEST(TSayErrorDlgTest, ShowsNumberMessageAndFixedTexts) {
     EXPECT_EQ(dlg.findChild<QPushButton*>("OKBtn")->text(), "OK");
     EXPECT_TRUE(dlg.findChild<QPushButton*>("OKBtn")->isDefault());
     EXPECT_EQ(dlg.findChild<QPushButton*>("HelpBtn")->text(), "&Help");
-    EXPECT_EQ(dlg.ErrMsgLabel->size(), QSize(378, 61));
+    EXPECT_EQ(dlg.findChild<QLabel*>("ErrMsgLabel")->width(), 378);
+    EXPECT_GE(dlg.findChild<QLabel*>("ErrMsgLabel")->height(), 61);
     EXPECT_EQ(dlg.minimumSize(), dlg.maximumSize());
 }
 
 TEST(TSayErrorDlgTest, HelpRequestsTheErrorsTopicUnlessDisabled) {
     ScopedRecordingPrompts prompts;
     TSayErrorDlg withHelp(-15, "Search text not found.", true);
-    withHelp.HelpBtn->click();
+    Button(withHelp, "HelpBtn")->click();
     EXPECT_EQ(prompts.HelpRequests, std::vector<int>{610});
 
     TSayErrorDlg helpMissing(-47, "The help file cannot be found: /x", false);
-    EXPECT_FALSE(helpMissing.HelpBtn->isEnabled());
-    helpMissing.HelpBtn->click();
+    EXPECT_FALSE(Button(helpMissing, "HelpBtn")->isEnabled());
+    Button(helpMissing, "HelpBtn")->click();
     EXPECT_EQ(prompts.HelpRequests.size(), 1u);
 }
 
@@ -47,7 +54,7 @@ TEST(TSayErrorDlgTest, OkCloses) {
     TSayErrorDlg dlg(2, "x", true);
     dlg.show();
     ASSERT_TRUE(dlg.isVisible());
-    dlg.OKBtn->click();
+    Button(dlg, "OKBtn")->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
@@ -77,10 +84,10 @@ TEST_F(WidgetPromptsTest, SayErrorShowsTheErrorDialogModally) {
     OnNextModal([&](QWidget* modal) {
         auto* dlg = qobject_cast<TSayErrorDlg*>(modal);
         ASSERT_NE(dlg, nullptr);
-        number = dlg->ErrNumLabel->text();
-        message = dlg->ErrMsgLabel->text();
-        helpEnabled = dlg->HelpBtn->isEnabled();
-        dlg->OKBtn->click();
+        number = dlg->findChild<QLabel*>("ErrNumLabel")->text();
+        message = dlg->findChild<QLabel*>("ErrMsgLabel")->text();
+        helpEnabled = Button(*dlg, "HelpBtn")->isEnabled();
+        Button(*dlg, "OKBtn")->click();
     });
     SayError(-48);
     EXPECT_EQ(number, "Error: -48");
@@ -136,7 +143,7 @@ TEST_F(WidgetPromptsTest, HelpGoesToTheInstalledHandler) {
     std::vector<int> contexts;
     prompts.SetHelpHandler([&](int context) { contexts.push_back(context); });
     TSayErrorDlg dlg(-15, "Search text not found.", true);
-    dlg.HelpBtn->click();
+    Button(dlg, "HelpBtn")->click();
     EXPECT_EQ(contexts, std::vector<int>{610});
 }
 
