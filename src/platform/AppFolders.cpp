@@ -41,7 +41,8 @@ std::string DefaultDataFolder() {
     if (base.isEmpty()) {
         base = QDir::homePath() + "/.local/share";
     }
-    return WithSlash(base.toStdString()) + "Velmar/Calendar/";
+    // Without HOME the home folder is "/", and "//.local/share" would reach every path shown.
+    return WithSlash(QDir::cleanPath(base).toStdString()) + "Velmar/Calendar/";
 }
 
 void SetAppFolders() {

@@ -41,6 +41,31 @@ vkcal(0 pack good ${WORK}/damaged.vks ${WORK}/damaged.packed)
 vkcal(1 info ${WORK}/damaged.packed)
 expect_match("${err}" "^Error -3: Schedule file is wrong version\\.[^\n]*\n$")
 
+# A file that is not a container is not a valid file of its kind; a damaged container is -17.
+file(WRITE ${WORK}/plain.VKN "not names")
+vkcal(1 info ${WORK}/plain.txt)
+expect_match("${err}" "^Error -11: The file is not a valid schedule file\\.: [^\n]*plain.txt\n$")
+foreach(command info dump)
+    vkcal(1 ${command} ${WORK}/plain.VKN)
+    expect_match("${err}" "^Error -10: The file is not a valid names file\\.: [^\n]*plain.VKN\n$")
+endforeach()
+# An LZH container header whose sizes the rest cannot hold.
+file(WRITE ${WORK}/cut.vks "!HZLAAAAgarbage")
+foreach(command info dump)
+    vkcal(1 ${command} ${WORK}/cut.vks)
+    expect_match("${err}" "^Error -17: Unable to load/uncompress the file\\.: [^\n]+\n$")
+endforeach()
+vkcal(1 info ${WORK}/missing.vkn)
+expect_match("${err}" "^Error -2: Error reading names file\\.: [^\n]*missing.vkn\\]\n$")
+
+# The data folder is the window program's, also without HOME.
+set(VKCAL_RUN ${CMAKE_COMMAND} -E env --unset=HOME --unset=XDG_DATA_HOME
+    --unset=VELMAR_CALENDAR_DATA ${VKCAL})
+vkcal(0 --show Nope.vks list)
+expect_match("${err}" "^Error -4: [^\n]*\\[/\\.local/share/Velmar/Calendar/Schedules/Nope\\.vks\\]\n$")
+unset(VKCAL_RUN)
+set(VKCAL_RUN ${VKCAL})
+
 vkcal(0 --help)
 expect_match("${out}" "\n  dump FILE ")
 expect_match("${out}" "\"repeat\": \"once\" \\| \"weekly\"")

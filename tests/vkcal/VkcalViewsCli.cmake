@@ -82,4 +82,7 @@ vkcal(1 --show Hoops.vks list --schedule 1)
 vkcal(1 --show Hoops.vks list --name 6)
 vkcal(1 --show Hoops.vks list --schedule 0 --name 3)
 vkcal(1 list --schedule)
+# A schedule without names has no name to choose.
+vkcal(1 --show Events.vks list --schedule 0 --name 0)
+expect_match("${err}" "^vkcal: list: --schedule 0 has no names[^\n]*\n$")
 vkcal(1 list extra)

@@ -1,42 +1,39 @@
 // vkcal's container commands: pack, unpack and info.
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "VkcalCommand.h"
+#include "VkcalFiles.h"
 #include "compress/Stream.h"
 #include "compress/Tlzrw1.h"
-#include "model/FileBytes.h"
+#include "model/Errors.h"
 #include "model/SafeFile.h"
 
 namespace {
 
-std::vector<std::uint8_t> ReadInput(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    std::string failure;
-    if (!ReadFileBytes(path, bytes, failure)) {
-        throw VkcalFailure("cannot read " + path + ": " + failure);
-    }
-    return bytes;
-}
-
-void WriteOutput(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+// Failures are the numbered errors the program shows: -8 when compressing fails, -17 when a
+// container cannot be read or decoded, and for info those of the file it describes.
+bool WriteOutput(const std::string& path, const std::vector<std::uint8_t>& bytes, int errorNumber) {
     tSafeFile file(path, "", false);
     if (!file.Save(bytes)) {
-        throw VkcalFailure("cannot write " + path + ": " + file.FailureText());
+        SayError(errorNumber, file.FailureText() + " [" + path + "]");
+        return false;
     }
+    return true;
 }
 
-std::vector<std::uint8_t> Pack(const std::vector<std::uint8_t>& payload, TCompressMode mode) {
-    return CompressBytes(payload, mode);
-}
-
-// Throws the component's exception when the container is damaged.
-std::vector<std::uint8_t> Unpack(const std::vector<std::uint8_t>& container) {
-    std::vector<std::uint8_t> payload;
-    DecompressBytes(container, payload);
-    return payload;
+// The payload of a container; false after error -17 with the component's text.
+bool Unpack(const std::vector<std::uint8_t>& container, std::vector<std::uint8_t>& payload) {
+    try {
+        DecompressBytes(container, payload);
+        return true;
+    } catch (const std::exception& failure) {
+        SayError(-17, failure.what());
+        return false;
+    }
 }
 
 int RunPack(const std::vector<std::string>& args) {
@@ -44,16 +41,30 @@ int RunPack(const std::vector<std::string>& args) {
         throw VkcalFailure("usage: vkcal pack good|fast IN OUT");
     }
     const TCompressMode mode = args[0] == "good" ? TCompressMode::Good : TCompressMode::Fast;
-    WriteOutput(args[2], Pack(ReadInput(args[1]), mode));
-    return 0;
+    std::vector<std::uint8_t> payload;
+    if (!ReadWhole(args[1], payload, -8)) {
+        return 1;
+    }
+    std::vector<std::uint8_t> container;
+    try {
+        container = CompressBytes(payload, mode);
+    } catch (const std::exception& failure) {
+        SayError(-8, failure.what());
+        return 1;
+    }
+    return WriteOutput(args[2], container, -8) ? 0 : 1;
 }
 
 int RunUnpack(const std::vector<std::string>& args) {
     if (args.size() != 2) {
         throw VkcalFailure("usage: vkcal unpack IN OUT");
     }
-    WriteOutput(args[1], Unpack(ReadInput(args[0])));
-    return 0;
+    std::vector<std::uint8_t> container;
+    std::vector<std::uint8_t> payload;
+    if (!ReadWhole(args[0], container, -17) || !Unpack(container, payload)) {
+        return 1;
+    }
+    return WriteOutput(args[1], payload, -17) ? 0 : 1;
 }
 
 std::uint32_t LittleEndian32(const std::uint8_t* bytes) {
@@ -66,13 +77,21 @@ int RunInfo(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         throw VkcalFailure("usage: vkcal info FILE");
     }
-    const std::vector<std::uint8_t> file = ReadInput(args[0]);
-    const std::uint32_t id = file.size() >= 4 ? LittleEndian32(file.data()) : 0;
-    if (id != Lzrw1LzhID && id != Lzrw1Lzrw1KHID) {
-        throw VkcalFailure(args[0] + " is not a compressed container (no LZH or LZRW1/KH header)");
+    const std::string& path = args[0];
+    std::vector<std::uint8_t> file;
+    if (!ReadWhole(path, file, ReadErrorFor(path))) {
+        return 1;
+    }
+    if (!HasContainerHeader(file)) {
+        SayError(NotValidErrorFor(path), path);  // what the program says of a foreign file
+        return 1;
     }
     // Decoding first: a damaged container is a failure, not half a description.
-    const std::vector<std::uint8_t> payload = Unpack(file);
+    std::vector<std::uint8_t> payload;
+    if (!Unpack(file, payload)) {
+        return 1;
+    }
+    const std::uint32_t id = LittleEndian32(file.data());
     std::cout << "method: " << (id == Lzrw1LzhID ? "LZH" : "LZRW1/KH") << "\n"
               << "stored size: " << file.size() << "\n"
               << "original size: " << LittleEndian32(file.data() + 4) << "\n";

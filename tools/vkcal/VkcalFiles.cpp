@@ -1,6 +1,7 @@
 #include "VkcalFiles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "JsonParser.h"
+#include "compress/Tlzrw1.h"
 #include "model/CompressStream.h"
 #include "model/Cp1252.h"
 #include "model/DayCount.h"
@@ -243,6 +245,25 @@ std::unique_ptr<tGameRec> EntryFromJson(const tJsonValue& json, std::int32_t kin
     return game;
 }
 
+bool StartsWith(const TMemoryStream& payload, const std::string& magic) {
+    const auto& b = payload.Bytes();
+    const std::string line = magic + "\r";
+    return b.size() >= line.size() && std::equal(line.begin(), line.end(), b.begin());
+}
+
+}  // namespace
+
+int ReadErrorFor(const std::string& path) {
+    return NotValidErrorFor(path) == -10 ? -2 : -4;
+}
+
+int NotValidErrorFor(const std::string& path) {
+    std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".vkn" ? -10 : -11;
+}
+
 bool ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes, int errorNumber) {
     std::string failure;
     if (!ReadFileBytes(path, bytes, failure)) {
@@ -252,19 +273,15 @@ bool ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes, int er
     return true;
 }
 
-void Decompress(std::vector<std::uint8_t> bytes, TMemoryStream& payload) {
-    TMemoryStream container(std::move(bytes));
-    DecompressStream(container, payload, false);
-    payload.Seek(0);
+bool HasContainerHeader(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() < 4) {
+        return false;
+    }
+    const std::uint32_t id =
+        static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+        (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+    return id == Lzrw1LzhID || id == Lzrw1Lzrw1KHID;
 }
-
-bool StartsWith(const TMemoryStream& payload, const std::string& magic) {
-    const auto& b = payload.Bytes();
-    const std::string line = magic + "\r";
-    return b.size() >= line.size() && std::equal(line.begin(), line.end(), b.begin());
-}
-
-}  // namespace
 
 tJsonValue ScheduleToJson(const tSchedule& schedule) {
     tJsonValue json = tJsonValue::Object();
@@ -357,11 +374,22 @@ void JsonToNames(const tJsonValue& json, std::string& description, std::vector<t
 
 int VkcalDump(const std::string& path, std::ostream& out) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadWhole(path, bytes, -4)) {
+    if (!ReadWhole(path, bytes, ReadErrorFor(path))) {
         return 1;
     }
+    // A damaged container is -17 with the component's text; a foreign file decodes to nothing and
+    // fails the magic checks below.
+    const bool container = HasContainerHeader(bytes);
+    TMemoryStream packed(std::move(bytes));
     tMemStream payload;
-    Decompress(std::move(bytes), payload);
+    if (!DecompressStream(packed, payload, container)) {
+        return 1;
+    }
+    payload.Seek(0);
+    if (!StartsWith(payload, NamesMagic) && !StartsWith(payload, ScheduleMagic)) {
+        SayError(NotValidErrorFor(path), path);
+        return 1;
+    }
     if (StartsWith(payload, NamesMagic)) {
         std::vector<std::string> place, team, combined;
         std::int32_t next = 0;

@@ -26,6 +26,19 @@ int VkcalCreate(const std::string& jsonPath, const std::string& outPath);
 bool VkcalDescribePayload(TMemoryStream& payload, const std::string& path, std::ostream& out,
                           bool& recognised);
 
+// The numbered errors the program shows for a file, by its kind as its extension tells (".vkn" in
+// any case is a names file, anything else a schedule file): reading failed (-2 / -4), not a valid
+// file of its kind (-10 / -11; also the outcome for a file that is not a compressed container).
+int ReadErrorFor(const std::string& path);
+int NotValidErrorFor(const std::string& path);
+
+// The whole file at path; false after error errorNumber with the failure's text and the path.
+bool ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes, int errorNumber);
+
+// True when bytes start with the identifier of a compressed container (LZH or LZRW1/KH), so that
+// a failure to decode them is a damaged container (-17) rather than a foreign file.
+bool HasContainerHeader(const std::vector<std::uint8_t>& bytes);
+
 // The JSON forms, also used by the tests.
 tJsonValue ScheduleToJson(const tSchedule& schedule);
 void JsonToSchedule(const tJsonValue& json, tSchedule& schedule, std::int32_t& namesCount);

@@ -100,9 +100,12 @@ void CheckFilter(const tMasterSchedule& master, const tScheduleFilter& filter) {
     }
     const tIndSchedInfo& info =
         *master.Schedules[static_cast<std::size_t>(filter.SelectedSchedule)];
+    if (info.Kind == skNoName) {
+        throw VkcalFailure("list: --schedule " + std::to_string(filter.SelectedSchedule) +
+                           " has no names, so --name cannot choose one");
+    }
     const bool known =
-        info.Kind != skNoName &&
-        (filter.SelectedTeam == 0 || FindNameRow(info.IndexByID, filter.SelectedTeam) != 0);
+        filter.SelectedTeam == 0 || FindNameRow(info.IndexByID, filter.SelectedTeam) != 0;
     if (!known) {
         throw VkcalFailure("list: --name " + std::to_string(filter.SelectedTeam) +
                            " is not a name of the schedule (0 for unknown names)");

@@ -3,14 +3,14 @@
 //   vkcal [--data DIR] [--show FILE]... COMMAND ARGUMENTS...
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
 #include "VkcalCommand.h"
 #include "VkcalMonth.h"
 #include "model/Folders.h"
+#include "model/Prompts.h"
+#include "platform/AppFolders.h"
 
 std::vector<VkcalCommand>& VkcalCommands() {
     static std::vector<VkcalCommand> commands;
@@ -32,33 +32,13 @@ VkcalDescriberRegistration::VkcalDescriberRegistration(VkcalPayloadDescriber des
 
 namespace {
 
-std::string WithSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
-}
-
-// The folders of the window program: --data DIR, else $VELMAR_CALENDAR_DATA, else the user's data
-// folder ($XDG_DATA_HOME or ~/.local/share) + "/Velmar/Calendar/".
+// The folders of the window program, from its own code; --data DIR replaces the data folder.
 void SetFolders(const std::optional<std::string>& data) {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    ProgramFolder = ec ? std::string() : WithSlash(exe.parent_path().string());
+    SetAppFolders();
     if (data) {
-        DataFolder = WithSlash(*data);
-    } else if (const char* env = std::getenv("VELMAR_CALENDAR_DATA"); env != nullptr && *env != 0) {
-        DataFolder = WithSlash(env);
-    } else {
-        std::string base;
-        if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != 0) {
-            base = xdg;
-        } else if (const char* home = std::getenv("HOME"); home != nullptr) {
-            base = std::string(home) + "/.local/share";
-        }
-        DataFolder = WithSlash(base) + "Velmar/Calendar/";
+        DataFolder = data->empty() || data->back() != '/' ? *data + "/" : *data;
+        SchedulesFolder = DataFolder + "Schedules/";
     }
-    SchedulesFolder = DataFolder + "Schedules/";
 }
 
 std::vector<const VkcalCommand*> SortedCommands() {
@@ -79,8 +59,8 @@ void PrintHelp(std::ostream& out) {
            "\n"
            "options:\n"
            "  --data DIR   use DIR as the data folder (schedules in DIR/Schedules/); without it\n"
-           "               $VELMAR_CALENDAR_DATA, else $XDG_DATA_HOME (or ~/.local/share) +\n"
-           "               /Velmar/Calendar/\n"
+           "               the window program's: $VELMAR_CALENDAR_DATA, else the user's data\n"
+           "               folder ($XDG_DATA_HOME or ~/.local/share) + /Velmar/Calendar/\n"
            "  --show FILE  show the schedule FILE (in the schedules folder) instead of the\n"
            "               shown schedules of the preferences; repeat it for more files\n"
            "  --help       show this help\n"
@@ -132,8 +112,10 @@ void PrintHelp(std::ostream& out) {
            "  list --name ID      with --schedule, only entries naming the name ID (0 = entries\n"
            "                      with an unknown name), as the name filter list chooses it\n"
            "\n"
-           "Exit status 0 on success; 1 on failure, with one line on standard error (the\n"
-           "compression component's own message when decompressing or compressing failed).\n";
+           "Exit status 0 on success; 1 on failure, with one line on standard error: the\n"
+           "numbered error the window program would show (\"Error -11: The file is not a valid\n"
+           "schedule file.: PATH\"; -10 for names files, -17 for a damaged container, -8 when\n"
+           "compressing fails), or \"vkcal: \" and what is wrong with the command line.\n";
 }
 
 // One line, whatever the message holds.
@@ -147,6 +129,17 @@ int Fail(const std::string& text) {
     std::cerr << "vkcal: " << OneLine(text) << "\n";
     return 1;
 }
+
+// Numbered errors as the program words them, each on one line of stderr; no question is asked.
+class tConsolePrompts final : public Prompts {
+  public:
+    void ShowError(int number, const std::string& message, bool) override {
+        std::cerr << "Error " << number << ": " << OneLine(message) << "\n";
+    }
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    void ShowInformation(const std::string& text) override { std::cerr << OneLine(text) << "\n"; }
+    void RequestHelp(int) override {}
+};
 
 }  // namespace
 
@@ -199,6 +192,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     SetFolders(data);
+    tConsolePrompts console;
+    InstallPrompts(&console);
     try {
         return command->Run(rest);
     } catch (const VkcalFailure& e) {
