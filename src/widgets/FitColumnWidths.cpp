@@ -14,8 +14,8 @@
 
 namespace {
 
-// The text indent on both sides and the grid line.
-constexpr int kSlack = 2 * TGridCellDelegate::TextIndent + 2;
+// The text indent, on both sides.
+constexpr int kSlack = 2 * TGridCellDelegate::TextIndent;
 
 constexpr int kDateColumn = 0;
 constexpr int kTimeColumn = 2;

@@ -303,8 +303,10 @@ TEST_F(OptionCommandsTest, LongDatesOnAndOffRestoreEachStylesColumnWidths) {
         Action("smOptionsLongDates")->trigger();
         EXPECT_TRUE(Form->Prefs().LongDates);
         EXPECT_TRUE(Action("PopLongDates")->isChecked());
-        EXPECT_EQ(schedule->ColumnWidths(), (tWidths{105, 140, 45, 90, 70}));
-        EXPECT_EQ(week->ColumnWidths(), (tWidths{75, 170, 45, 50, 70}));
+        // The long-date set as started (defaults widened where this locale's dates need it).
+        EXPECT_EQ(schedule->ColumnWidths(), Form->Prefs().ScheduleViewPrefs.LongDateWidths);
+        EXPECT_EQ(week->ColumnWidths(), Form->Prefs().WeekViewPrefs.LongDateWidths);
+        EXPECT_GE(schedule->ColumnWidths()[0], 105);
         EXPECT_EQ(Grid(view)->SelectedRow(), 3);
         EXPECT_GT(CellText(Grid(view), 3, 0).size(), shortDate.size());
         EXPECT_EQ(Form->ScheduleListStale, view != tViewKind::Schedule);
