@@ -201,6 +201,13 @@ class tImporter {
         }
         entry->Flags = flags;
         result_.Schedule.Games.push_back(std::move(entry));
+        // libical keeps a line it cannot read as an X-LIC-ERROR property in its place.
+        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY);
+             p != nullptr; p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+            const char* text = icalproperty_get_xlicerror(p);
+            Note(label + ": a line that cannot be read was left out (" +
+                 (text != nullptr ? text : "") + ")");
+        }
     }
 
     void NoteCount(int count, const char* what) {

@@ -246,11 +246,12 @@ TEST(ICalendarTest, WhatCannotBeHeldIsReportedNeverDroppedUnsaid) {
         Event("DTSTART:20270315T200000\r\nSTATUS:CANCELLED\r\n", "Called off") +
         Event("RECURRENCE-ID:20270321T200000\r\nDTSTART:20270322T200000\r\n", "Moved") +
         Event("DTSTART:20270316T200000\r\nCATEGORIES:A,B,C,D\r\nCATEGORIES:E,F,G\r\n", "Tags") +
+        Event("DTSTART:20270317T200000\r\nRRULE:FREQ=WEEKLY\\;COUNT=3\r\n", "Bad rule") +
         "BEGIN:VTODO\r\nUID:t@test\r\nDTSTAMP:20270101T000000Z\r\nEND:VTODO\r\n");
     tICalendarImport imported;
     std::string error;
     ASSERT_TRUE(ImportICalendar(ics, imported, error, NoProgress())) << error;
-    ASSERT_EQ(imported.Schedule.Games.size(), 3u);
+    ASSERT_EQ(imported.Schedule.Games.size(), 4u);
     const tGameRec& snow = *imported.Schedule.Games[0];
     EXPECT_EQ(snow.EventText, "Snow  day \x80");
     const tGameRec& cancelled = *imported.Schedule.Games[1];
