@@ -1,7 +1,8 @@
 #!/bin/sh
 # Set up Velmar Calendar on Debian 12: install what is missing, build, then run or test.
 #   ./setup.sh run    install, build and start velmar-calendar
-#   ./setup.sh test   install, build and run the whole test suite through CTest
+#   ./setup.sh test   install, build and run the whole test suite through CTest, and build the
+#                     programs in Release too (build-release/)
 set -eu
 cd "$(dirname "$0")"
 
@@ -25,6 +26,10 @@ cmake --build build
 
 case "${1:-run}" in
 test)
+    # The programs also build in Release: GCC 12 warns about some code only at -O3, and that is
+    # how packagers build them.
+    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build build-release --target velmar-calendar vkcal
     cd build && ctest --output-on-failure -j2
     ;;
 run)
