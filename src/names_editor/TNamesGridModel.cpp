@@ -69,9 +69,6 @@ QVariant TNamesGridModel::headerData(int section, Qt::Orientation orientation, i
         static const char* const titles[] = {" ", "Place/First", "Team/Last", "Combined"};
         return section >= 0 && section < 4 ? QString(titles[section]) : QString();
     }
-    if (role == Qt::ToolTipRole && section > 0) {
-        return QString("Click to sort names");
-    }
     return {};
 }
 
