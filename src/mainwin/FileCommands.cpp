@@ -1,21 +1,9 @@
 // The File commands that choose what the main window shows and tell where its files are.
-#include <QAction>
-
 #include "mainwin/SelectSchedules.h"
 #include "mainwin/TLocationsDlg.h"
 #include "mainwin/TVelmarCalendarForm.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/tVelmarCalendar.h"
-
-void TVelmarCalendarForm::ConnectFileCommands() {
-    for (const char* name : {"smFileAddScheds", "PopFileAddSchedules"}) {
-        QAction* item = Item(name);
-        item->setProperty("HelpContext", 412);
-        connect(item, &QAction::triggered, this, &TVelmarCalendarForm::smFileAddRemoveSchedsClick);
-    }
-    connect(Item("smFileLocations"), &QAction::triggered, this,
-            &TVelmarCalendarForm::smFileLocationsClick);
-}
 
 void TVelmarCalendarForm::smFileAddRemoveSchedsClick() {
     tSelectSchedulesHooks hooks;
@@ -23,11 +11,11 @@ void TVelmarCalendarForm::smFileAddRemoveSchedsClick() {
     hooks.Reload = [this] { LoadShownSchedules(true); };
     hooks.Repaint = [this] {
         if (VisibleView() == tViewKind::Calendar) {
-            velmarCalendar_->update();
+            Calendar()->update();
         }
         RefreshWeekIfVisible();
     };
-    SelectShownSchedules(ShownScheduleList, MasterSchedule(), hooks, this);
+    SelectShownSchedules(shownScheduleList_, MasterSchedule(), hooks, this);
 }
 
 void TVelmarCalendarForm::smFileLocationsClick() {

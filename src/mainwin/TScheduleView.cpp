@@ -1,19 +1,15 @@
 #include "mainwin/TScheduleView.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include "mainwin/TVelmarCalendarForm.h"
 #include "model/CopyText.h"
 #include "model/Errors.h"
 #include "model/GridSearch.h"
-#include "model/ScheduleFilter.h"
 #include "model/ScheduleListRows.h"
-#include "prefs/PrefsRec.h"
 #include "widgets/TListGrid.h"
 #include "widgets/TListGridModel.h"
 
@@ -26,32 +22,34 @@ void FillBox(QComboBox* box, const std::vector<std::string>& items) {
     }
 }
 
+QComboBox* FilterBox(QWidget* parent, const char* name, const char* hint, int visibleItems) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setToolTip(hint);
+    box->setMaxVisibleItems(visibleItems);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(22);
+    return box;
+}
+
 }  // namespace
 
-TScheduleView::TScheduleView(TVelmarCalendarForm& form, QFrame* panel)
-    : QObject(panel), form_(form), panel_(panel) {
-    auto* layout = static_cast<QVBoxLayout*>(panel->layout());
+TScheduleView::TScheduleView(QWidget* parent) : TMainView(parent) {
+    setObjectName("SchedulePanel");
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    scheduleToolbar_ = new QFrame(panel);
+    scheduleToolbar_ = new QFrame(this);
     scheduleToolbar_->setObjectName("ScheduleToolbar");
     scheduleToolbar_->setFixedHeight(28);
     auto* tools = new QHBoxLayout(scheduleToolbar_);
     tools->setContentsMargins(4, 2, 4, 2);
     tools->setSpacing(6);
-    scheduleTypeCB_ = new QComboBox(scheduleToolbar_);
-    scheduleTypeCB_->setObjectName("ScheduleTypeCB");
-    scheduleTypeCB_->setToolTip("Choose All or Specific Schedule");
-    scheduleTypeCB_->setMaxVisibleItems(15);
-    scheduleTypeCB_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    scheduleTypeCB_->setMinimumContentsLength(22);
-    selectTeamCB_ = new QComboBox(scheduleToolbar_);
-    selectTeamCB_->setObjectName("SelectTeamCB");
-    selectTeamCB_->setToolTip("Pick all games/events or specific team's schedule");
-    selectTeamCB_->setMaxVisibleItems(20);
-    selectTeamCB_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    selectTeamCB_->setMinimumContentsLength(22);
+    scheduleTypeCB_ =
+        FilterBox(scheduleToolbar_, "ScheduleTypeCB", "Choose All or Specific Schedule", 15);
+    selectTeamCB_ = FilterBox(scheduleToolbar_, "SelectTeamCB",
+                              "Pick all games/events or specific team's schedule", 20);
     selectTeamCB_->setEnabled(false);
     tools->addWidget(scheduleTypeCB_);
     tools->addWidget(selectTeamCB_);
@@ -59,23 +57,44 @@ TScheduleView::TScheduleView(TVelmarCalendarForm& form, QFrame* panel)
     layout->addWidget(scheduleToolbar_);
 
     // The caption shows through while the grid is hidden during a refill.
-    waitLabel_ = new QLabel("One moment please...", panel);
+    waitLabel_ = new QLabel("One moment please...", this);
     waitLabel_->setObjectName("ScheduleWaitLabel");
     waitLabel_->setAlignment(Qt::AlignCenter);
     waitLabel_->setVisible(false);
     layout->addWidget(waitLabel_, 1);
 
-    scheduleGrid_ = new TListGrid("ScheduleGrid", panel);
+    scheduleGrid_ = new TListGrid("ScheduleGrid", this);
     layout->addWidget(scheduleGrid_, 1);
 
     // activated, not currentIndexChanged: choosing the chosen item again also counts.
     connect(scheduleTypeCB_, &QComboBox::activated, this, &TScheduleView::ScheduleTypeCBChange);
     connect(selectTeamCB_, &QComboBox::activated, this, &TScheduleView::SelectTeamCBChange);
     connect(scheduleGrid_, &TListGrid::OpenWeekRequested, this, [this] {
-        if (form_.MasterSchedule() != nullptr) {
-            emit OpenWeekRequested();
+        if (source_.Master != nullptr) {
+            RequestWeek();
         }
     });
+}
+
+void TScheduleView::SetSource(const tViewSource& source) {
+    // The rows point into the master schedule and locale they were made from.
+    if (source.Master != source_.Master || source.Locale != source_.Locale) {
+        scheduleGrid_->SetRows(nullptr);
+    }
+    source_ = source;
+}
+
+QWidget* TScheduleView::FocusTarget() const {
+    return scheduleGrid_;
+}
+
+void TScheduleView::SetGridLines(bool on) {
+    scheduleGrid_->SetGridLines(on);
+}
+
+void TScheduleView::ApplyLook(const tListViewPrefs& prefs, bool longDates) {
+    scheduleGrid_->ApplyLook(prefs, longDates);
+    scheduleToolbar_->setVisible(prefs.Toolbar);
 }
 
 const tScheduleListRows* TScheduleView::Rows() const {
@@ -85,29 +104,22 @@ const tScheduleListRows* TScheduleView::Rows() const {
     return static_cast<const tScheduleListRows*>(&scheduleGrid_->Rows());
 }
 
-void TScheduleView::ClearRows() {
-    scheduleGrid_->SetRows(nullptr);
-}
-
 void TScheduleView::BuildScheduleList(bool rebuild, bool show) {
     scheduleGrid_->hide();
     waitLabel_->show();
-    panel_->repaint();
+    repaint();
 
-    const tMasterSchedule* master = form_.MasterSchedule();
+    const tMasterSchedule* master = source_.Master;
     if (rebuild) {
         FillBox(scheduleTypeCB_,
                 master != nullptr ? ScheduleFilterItems(*master) : std::vector<std::string>{});
-        scheduleTypeCB_->setCurrentIndex(form_.SelectedSchedule + 1);
+        scheduleTypeCB_->setCurrentIndex(filter_.SelectedSchedule + 1);
         FillTeamList();
         scheduleGrid_->UpdateRowHeight();
     }
     if (master != nullptr) {
-        const tPrefsRec& prefs = form_.Prefs();
-        const tScheduleFilter filter{form_.SelectedSchedule, form_.SelectedTeam};
         scheduleGrid_->SetRows(std::make_unique<tScheduleListRows>(
-            ::BuildScheduleList(*master, filter, form_.LocaleTexts(),
-                                {prefs.Names, prefs.LongDates, prefs.ShowDayNames})));
+            ::BuildScheduleList(*master, filter_, *source_.Locale, source_.Options)));
     } else {
         scheduleGrid_->SetRows(nullptr);
     }
@@ -116,21 +128,20 @@ void TScheduleView::BuildScheduleList(bool rebuild, bool show) {
         waitLabel_->hide();
         scheduleGrid_->show();
     }
-    form_.ScheduleListStale = false;
+    stale_ = false;
 }
 
 void TScheduleView::FillTeamList() {
-    const tMasterSchedule* master = form_.MasterSchedule();
-    if (master == nullptr || form_.SelectedSchedule == -1) {
+    const tMasterSchedule* master = source_.Master;
+    if (master == nullptr || filter_.SelectedSchedule == -1) {
         FillBox(selectTeamCB_, {"All Games/Events"});
         selectTeamCB_->setCurrentIndex(0);
         selectTeamCB_->setEnabled(false);
         return;
     }
-    const tScheduleFilter filter{form_.SelectedSchedule, form_.SelectedTeam};
-    FillBox(selectTeamCB_, TeamFilterItems(*master, filter, form_.Prefs().Names));
+    FillBox(selectTeamCB_, TeamFilterItems(*master, filter_, source_.Options.NamesOption));
     selectTeamCB_->setEnabled(true);
-    selectTeamCB_->setCurrentIndex(TeamFilterItemIndex(*master, filter));
+    selectTeamCB_->setCurrentIndex(TeamFilterItemIndex(*master, filter_));
 }
 
 void TScheduleView::ScrollToFirstRow() {
@@ -140,9 +151,8 @@ void TScheduleView::ScrollToFirstRow() {
 
 void TScheduleView::ScheduleTypeCBChange() {
     const std::int32_t chosen = scheduleTypeCB_->currentIndex() - 1;
-    if (chosen != form_.SelectedSchedule) {
-        form_.SelectedSchedule = chosen;
-        form_.SelectedTeam = -1;
+    if (chosen != filter_.SelectedSchedule) {
+        filter_ = {chosen, -1};
         selectTeamCB_->setCurrentIndex(0);
         FillTeamList();
         BuildScheduleList(false, true);
@@ -151,18 +161,15 @@ void TScheduleView::ScheduleTypeCBChange() {
 }
 
 void TScheduleView::SelectTeamCBChange() {
-    const tMasterSchedule* master = form_.MasterSchedule();
+    const tMasterSchedule* master = source_.Master;
     if (master == nullptr) {
         return;
     }
-    const std::int32_t old = form_.SelectedTeam;
-    const tScheduleFilter filter{form_.SelectedSchedule, form_.SelectedTeam};
-    form_.SelectedTeam = TeamOfFilterItem(*master, filter, selectTeamCB_->currentIndex());
-    if (form_.SelectedTeam == old) {
-        ScrollToFirstRow();
-        return;
+    const std::int32_t old = filter_.SelectedTeam;
+    filter_.SelectedTeam = TeamOfFilterItem(*master, filter_, selectTeamCB_->currentIndex());
+    if (filter_.SelectedTeam != old) {
+        BuildScheduleList(false, true);
     }
-    BuildScheduleList(false, true);
     ScrollToFirstRow();
 }
 
@@ -172,6 +179,15 @@ std::optional<std::int32_t> TScheduleView::SelectedRowDay() const {
         return std::nullopt;
     }
     return rows->DayOfRow(scheduleGrid_->SelectedRow());
+}
+
+void TScheduleView::RequestWeek() {
+    const std::optional<std::int32_t> day = SelectedRowDay();
+    if (!day) {
+        SayError(-45);
+        return;
+    }
+    emit OpenWeekAt(*day);
 }
 
 bool TScheduleView::FindNext(const QString& text, bool matchCase) {
@@ -190,12 +206,12 @@ bool TScheduleView::FindNext(const QString& text, bool matchCase) {
     return true;
 }
 
-std::string TScheduleView::CopyText() const {
+std::optional<std::string> TScheduleView::CopyText(const std::string& caption) const {
     std::vector<std::string> scheduleItems;
     for (int item = 0; item < scheduleTypeCB_->count(); ++item) {
         scheduleItems.push_back(scheduleTypeCB_->itemText(item).toStdString());
     }
-    return ScheduleCopyText(
-        scheduleGrid_->Rows(), scheduleGrid_->Selection(), form_.windowTitle().toStdString(),
-        scheduleItems, scheduleTypeCB_->currentIndex(), selectTeamCB_->currentText().toStdString());
+    return ScheduleCopyText(scheduleGrid_->Rows(), scheduleGrid_->Selection(), caption,
+                            scheduleItems, scheduleTypeCB_->currentIndex(),
+                            selectTeamCB_->currentText().toStdString());
 }

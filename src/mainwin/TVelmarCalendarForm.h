@@ -1,40 +1,40 @@
 #pragma once
-// The main window: the month calendar, schedule list and week views, the menus and toolbar,
-// start-up loading of the shown schedules and the orderly close.
+// The main window: it owns the master schedule, its day tables, the shown-schedule list and the
+// settings records, feeds the three views (calendar, schedule list, week) and routes the commands
+// of its menus, toolbar and keys. Start-up loading and the orderly close live here; the command
+// table is MainCommands.cpp, view switching, search and copy ViewCommands.cpp, the options
+// OptionCommands.cpp and the file commands FileCommands.cpp.
 
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "mainwin/TMainView.h"
+
 class QAction;
-class QActionGroup;
-class QFrame;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QSpinBox;
 class QTimer;
+class TCalendarToolbar;
+class TCalendarView;
+class TCommandTable;
 class TFindDlg;
+class THelpKeyFilter;
 class TListGrid;
+class TLocationsDlg;
 class TScheduleView;
 class TWeekView;
-class QToolButton;
-class TLocationsDlg;
+class TYearPopup;
 class WidgetPrompts;
-struct tDayTables;
-class tLocaleTexts;
-class tMasterSchedule;
-class tProgress;
-class tVelmarCalendar;
+struct tCommand;
 struct tPrefsRec;
 struct tPrintLayouts;
-
-enum class tViewKind { Calendar, Schedule, Week };
+class tProgress;
+class tVelmarCalendar;
 
 class TVelmarCalendarForm : public QMainWindow {
     Q_OBJECT
@@ -44,15 +44,6 @@ class TVelmarCalendarForm : public QMainWindow {
     explicit TVelmarCalendarForm(tProgress* progress = nullptr, QWidget* parent = nullptr);
     ~TVelmarCalendarForm() override;
 
-    // State the whole window shares.
-    std::vector<std::string> ShownScheduleList;
-    bool HaveSchedules = false;
-    bool ScheduleListStale = false;
-    std::int32_t SelectedSchedule = -1;
-    std::int32_t SelectedTeam = -1;
-    bool Use24HourClock = false;
-
-    tVelmarCalendar* Calendar() const { return velmarCalendar_; }
     // The settings records; they reach the preferences file when the window closes.
     tPrefsRec& Prefs();
     tPrintLayouts& PrintLayouts();
@@ -60,58 +51,34 @@ class TVelmarCalendarForm : public QMainWindow {
     const tMasterSchedule* MasterSchedule() const;
     const tDayTables& DayTables() const;
     const tLocaleTexts& LocaleTexts() const;
-    tViewKind VisibleView() const;
+    // True when the master schedule holds at least one schedule.
+    bool HaveSchedules() const { return haveSchedules_; }
+    // True when the locale's time format is a 24-hour one.
+    bool Use24HourClock() const { return use24HourClock_; }
+    // File names of the schedules chosen to show; a file that could not be read is blanked.
+    const std::vector<std::string>& ShownScheduleList() const { return shownScheduleList_; }
+    void SetShownScheduleList(std::vector<std::string> list);
 
-    // The schedule list and the week view (ViewCommands.cpp).
-    // Refills the schedule list; rebuild also refills its two filter lists; show shows the grid.
-    void BuildScheduleList(bool rebuild, bool show);
-    // Refills the week view for seven days from the calendar's selected day.
-    void RefreshWeekView();
-    // Applies a view's grid-lines preference to its grid (the calendar's to the calendar).
-    void ApplyGridLines(tViewKind view);
+    tViewKind VisibleView() const;
+    tVelmarCalendar* Calendar() const;
+    TScheduleView* ScheduleListView() const { return scheduleView_; }
+    TWeekView* WeekListView() const { return weekView_; }
     TListGrid* ScheduleGrid() const;
     TListGrid* ViewWeekGrid() const;
-    TScheduleView* ScheduleListView() const { return scheduleViewPart_; }
-    TWeekView* WeekListView() const { return weekViewPart_; }
 
-    // View switching: tag 2 = calendar, 1 = schedule.
-    void smViewCalSched(int tag);
-    void smViewWeekClick();
-    // Double-click or Ctrl+Enter on a day, View Week in the calendar view.
-    void ShowWeekFromCalendar();
-    // Double-click or Ctrl+Enter on a schedule row, View Week in the schedule view.
-    void ShowWeekFromScheduleRow();
-    void smWeekNextPrev7Days(bool forward);
-
-    // Search and clipboard copy.
-    void CopyClick();
-    void CopyScheduleClick();
-    void CopyWeekClick();
-    void SearchScheduleClick();
-    void FindDlgFind();
-    void FindDlgClose();
-    bool FindDlgOpen() const { return findDlgOpen_; }
-    TFindDlg* FindDialog() const { return findDlg_; }
-
-    // Rebuilds the master schedule from ShownScheduleList.
+    // Rebuilds the master schedule from the shown-schedule list and feeds the views.
     void LoadShownSchedules(bool showProgress);
-    // Month and year captions and the year spinner follow the calendar's date.
-    void SetMonthAndDate();
+    // Refills the week view for seven days from the calendar's selected day.
+    void RefreshWeekView();
+    // Applies a view's grid-lines preference to it.
+    void ApplyGridLines(tViewKind view);
     // Hides the year pop-up when it is open.
     void EverybodyMouseClick();
-
-    // Calendar commands.
-    void PrevMonthClick();
-    void NextMonthClick();
-    void PrevYearClick();
-    void NextYearClick();
-    void TodayBtnClick();
-    void MonthLabelBtnClick();
-    void YearLabelBtnClick();
-    void MonthPopupItemsClick(QAction* item);
-
     // Deferred refresh after the regional settings changed.
     void AppTimerTimer();
+
+    bool FindDlgOpen() const { return findDlgOpen_; }
+    TFindDlg* FindDialog() const { return findDlg_; }
 
     // Time stamps of the shown schedules' files (names files when namesFiles) into AgeBefore or
     // AgeAfter; the default schedule, and for names files a schedule without names, get 0.
@@ -121,14 +88,8 @@ class TVelmarCalendarForm : public QMainWindow {
     // Runs after an editor reported a save: reloads when a stamped file changed.
     void ReloadIfFilesChanged(bool scheduleEditor);
 
-    void smFileExitClick();
-    // Choosing the shown schedules, and the file locations dialog (FileCommands.cpp).
-    void smFileAddRemoveSchedsClick();
-    void smFileLocationsClick();
     // F1 over the main window itself asks for this topic (the overview).
     static constexpr int HelpContext = 10;
-    void smHelpAboutClick();
-    void smHelpVisitWebClick();
     // The web address the "Visit Web Site" command opens.
     static const char* const WebSiteAddress;
 
@@ -143,87 +104,90 @@ class TVelmarCalendarForm : public QMainWindow {
     void FormCreate();
     void FormClose();
     void BuildPanels();
-    void BuildToolbar();
-    void BuildYearPopup();
-    void BuildMainMenu();
-    void BuildPopupMenu();
     void ApplyPrefs();
-    void ApplyCalendarLook();
-    void SizeMonthButton();
-    void FillMonthsPopupMenu();
-    void PlaceYearPopup();
-    void ApplyYearFromEdit();
+    // Lets every view forget what it was given, before the master schedule or locale goes.
+    void DropViewRows();
+    // Hands the master schedule, day tables, locale and list options to every view.
+    void FeedViews();
+    TMainView* View(tViewKind view) const;
     void RefreshWeekIfVisible();
+    void SetMonthAndDate();
+
+    // The command table and the menus (MainCommands.cpp).
+    std::vector<tCommand> CommandRows();
+    void BuildMenus();
+    void UpdateCommands();
+    void ShowPopupMenu();
+
+    // Calendar commands: nothing in the schedule view.
+    void StepCalendar(const std::function<void()>& step);
+    void PrevMonthClick();
+    void NextMonthClick();
+    void PrevYearClick();
+    void NextYearClick();
+    void TodayBtnClick();
+    void MonthLabelBtnClick();
+    void YearLabelBtnClick();
+    void MonthPopupItemsClick(int month);
+    void YearChosen(int year);
+
     // View switching, search and copy (ViewCommands.cpp).
-    void BuildViews();
-    void ConnectViewCommands();
-    void ApplyListLooks();
-    void CloseFindDlg();
+    void smViewCalSched(int tag);
+    void smViewWeekClick();
+    void ShowWeekFromCalendar();
+    void ShowWeekFromScheduleRow(std::int32_t day);
+    void EnterWeekView();
+    void smWeekNextPrev7Days(bool forward);
     void SaveViewGeometry(tViewKind view);
     void ApplyViewGeometry(tViewKind view);
-    void EnterWeekView();
-    void DropListRows();
+    void CopyClick();
     void PutOnClipboard(const std::string& text);
-    void OptionsMenuShow(bool popup);
-    void ViewMenuShow();
-    void mmEditClick();
-    void PopupMenuShow();
-    void ShowPopupMenu();
+    void SearchScheduleClick();
+    void FindDlgFind();
+    void CloseFindDlg();
+
+    // Option commands (OptionCommands.cpp).
     void smOptionsNamesClick(int tag);
+    void smOptionsLongDatesClick();
+    void smOptionsShowDayNamesClick();
+    void RefillListView(bool rebuild, int row);
+    void smOptionsFontClick();
+    void smOptionsCalColorHighlightClick();
+    void smOptionsCalColorBackgroundClick();
+    void smOptionsGridLinesClick();
     void smOptionsToolbarClick();
     void smOptionsMainMenuClick();
     void smOptionsHintsClick();
-    void smOptionsGridLinesClick();
-    // Option commands (OptionCommands.cpp).
-    void ConnectOptionCommands();
-    void smOptionsLongDatesClick();
-    void smOptionsShowDayNamesClick();
-    void smOptionsFontClick();
-    void RefillListView(bool rebuild, int row);
-    void smOptionsCalColorHighlightClick();
-    void smOptionsCalColorBackgroundClick();
-    // Help (HelpCommands.cpp): the application-wide handler, the book, F1 and the Help menus.
-    void InstallHelp();
-    void RemoveHelp();
-    void ConnectHelpCommands();
-    bool HelpKeyPress(QWidget* receiver, const QKeyEvent& key);
-    void PopHelpHelpClick();
-    void ConnectFileCommands();
-    QAction* Item(const char* name) const;
+    // The toolbars of the visible view as its settings say.
+    void ShowViewToolbar(tViewKind view);
     // The master schedule for the commands that re-sort it; null when none exists.
     tMasterSchedule* EditableMaster();
-    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
-                     const QKeySequence& shortcut = QKeySequence(), bool popup = false);
+
+    // File and help commands.
+    void smFileAddRemoveSchedsClick();
+    void smFileLocationsClick();
+    void smHelpAboutClick();
+    void smHelpVisitWebClick();
+    void InstallHelp();
+    void RemoveHelp();
 
     std::unique_ptr<tData> d_;
     tProgress* progress_;
+    std::vector<std::string> shownScheduleList_;
+    bool haveSchedules_ = false;
+    bool use24HourClock_ = false;
 
-    tVelmarCalendar* velmarCalendar_ = nullptr;
     QWidget* viewsArea_ = nullptr;
-    QFrame* calendarPanel_ = nullptr;
-    QFrame* schedulePanel_ = nullptr;
-    QFrame* viewWeekPanel_ = nullptr;
-    QFrame* calToolbarPanel_ = nullptr;
-    QWidget* calToolbarLeft_ = nullptr;
-    QWidget* calToolbarRight_ = nullptr;
-    QToolButton* prevMonthBtn_ = nullptr;
-    QToolButton* monthLabelBtn_ = nullptr;
-    QToolButton* nextMonthBtn_ = nullptr;
-    QToolButton* todayBtn_ = nullptr;
-    QToolButton* prevYearBtn_ = nullptr;
-    QToolButton* yearLabelBtn_ = nullptr;
-    QToolButton* nextYearBtn_ = nullptr;
-    QToolButton* prevWeekSBtn_ = nullptr;
-    QToolButton* nextWeekSBtn_ = nullptr;
-    QFrame* yearPopupPanel_ = nullptr;
-    QLineEdit* yearEditPopup_ = nullptr;
-    QSpinBox* yearSpinBtn_ = nullptr;
+    TCalendarToolbar* calToolbar_ = nullptr;
+    TCalendarView* calendarView_ = nullptr;
+    TScheduleView* scheduleView_ = nullptr;
+    TWeekView* weekView_ = nullptr;
+    TYearPopup* yearPopup_ = nullptr;
     QMenuBar* mainMenu_ = nullptr;
     QMenu* mainPopupMenu_ = nullptr;
-    QMenu* monthsPopupMenu_ = nullptr;
+    TCommandTable* commands_ = nullptr;
+    THelpKeyFilter* helpKeys_ = nullptr;
     QTimer* appTimer_ = nullptr;
-    TScheduleView* scheduleViewPart_ = nullptr;
-    TWeekView* weekViewPart_ = nullptr;
     TFindDlg* findDlg_ = nullptr;
     bool findDlgOpen_ = false;
     TLocationsDlg* locationsDlg_ = nullptr;

@@ -1,44 +1,49 @@
 #include "mainwin/TWeekView.h"
 
-#include <QFrame>
 #include <QVBoxLayout>
 
-#include "mainwin/TVelmarCalendarForm.h"
 #include "model/CopyText.h"
 #include "model/WeekRows.h"
-#include "prefs/PrefsRec.h"
 #include "widgets/TListGrid.h"
-#include "widgets/tVelmarCalendar.h"
 
-TWeekView::TWeekView(TVelmarCalendarForm& form, QFrame* panel) : QObject(panel), form_(form) {
-    auto* layout = static_cast<QVBoxLayout*>(panel->layout());
+TWeekView::TWeekView(QWidget* parent) : TMainView(parent) {
+    setObjectName("ViewWeekPanel");
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    viewWeekGrid_ = new TListGrid("ViewWeekGrid", panel);
+    viewWeekGrid_ = new TListGrid("ViewWeekGrid", this);
     layout->addWidget(viewWeekGrid_, 1);
 }
 
-void TWeekView::RefreshWeekView() {
+void TWeekView::SetSource(const tViewSource& source) {
+    // The rows point into the master schedule and locale they were made from.
+    if (source.Master != source_.Master || source.Locale != source_.Locale) {
+        viewWeekGrid_->SetRows(nullptr);
+    }
+    source_ = source;
+}
+
+QWidget* TWeekView::FocusTarget() const {
+    return viewWeekGrid_;
+}
+
+void TWeekView::SetGridLines(bool on) {
+    viewWeekGrid_->SetGridLines(on);
+}
+
+void TWeekView::RefreshWeekView(std::int32_t firstDay) {
     viewWeekGrid_->UpdateRowHeight();
-    const tMasterSchedule* master = form_.MasterSchedule();
-    if (master == nullptr) {
+    if (source_.Master == nullptr) {
         viewWeekGrid_->SetRows(nullptr);
         return;
     }
-    const tPrefsRec& prefs = form_.Prefs();
-    viewWeekGrid_->SetRows(std::make_unique<tWeekRows>(
-        ::RefreshWeekView(*master, form_.DayTables(), form_.Calendar()->Date(), form_.LocaleTexts(),
-                          {prefs.Names, prefs.LongDates, prefs.ShowDayNames})));
+    viewWeekGrid_->SetRows(std::make_unique<tWeekRows>(::RefreshWeekView(
+        *source_.Master, *source_.Tables, firstDay, *source_.Locale, source_.Options)));
     viewWeekGrid_->ScrollToFirstRow();
     viewWeekGrid_->SelectRow(1);
     viewWeekGrid_->viewport()->update();
 }
 
-void TWeekView::ClearRows() {
-    viewWeekGrid_->SetRows(nullptr);
-}
-
-std::string TWeekView::CopyText() const {
-    return WeekCopyText(viewWeekGrid_->Rows(), viewWeekGrid_->Selection(),
-                        form_.windowTitle().toStdString());
+std::optional<std::string> TWeekView::CopyText(const std::string& caption) const {
+    return WeekCopyText(viewWeekGrid_->Rows(), viewWeekGrid_->Selection(), caption);
 }

@@ -1,30 +1,31 @@
 #pragma once
-// The week view inside ViewWeekPanel: viewWeekGrid_ lists seven days from the calendar's selected
-// day with every entry that falls on each of them.
+// The week view (ViewWeekPanel): viewWeekGrid_ lists seven days from a first day with every entry
+// that falls on each of them.
 
-#include <QObject>
-#include <string>
+#include <cstdint>
 
-class QFrame;
+#include "mainwin/TMainView.h"
+
 class TListGrid;
-class TVelmarCalendarForm;
 
-class TWeekView : public QObject {
+class TWeekView : public TMainView {
     Q_OBJECT
   public:
-    // Builds the grid into panel, which already has a vertical layout.
-    TWeekView(TVelmarCalendarForm& form, QFrame* panel);
+    explicit TWeekView(QWidget* parent);
 
     TListGrid* Grid() const { return viewWeekGrid_; }
 
-    // Refills the grid for the seven days from the calendar's selected day and selects row 1.
-    void RefreshWeekView();
-    // Forgets the rows, which refer to a master schedule or locale about to be replaced.
-    void ClearRows();
-    // The clipboard text of the whole week, or of the selected block (UTF-8).
-    std::string CopyText() const;
+    tViewKind Kind() const override { return tViewKind::Week; }
+    // A new master schedule or locale drops the rows made from the old ones.
+    void SetSource(const tViewSource& source) override;
+    QWidget* FocusTarget() const override;
+    void SetGridLines(bool on) override;
+    std::optional<std::string> CopyText(const std::string& caption) const override;
+
+    // Refills the grid for the seven days from firstDay and selects row 1.
+    void RefreshWeekView(std::int32_t firstDay);
 
   private:
-    TVelmarCalendarForm& form_;
+    tViewSource source_;
     TListGrid* viewWeekGrid_;
 };

@@ -27,11 +27,11 @@ TEST_F(WidgetPromptsTest, SelectSchedulesFromEitherMenuReloadsWhatIsShown) {
     });
 
     Action("smFileAddScheds")->trigger();
-    EXPECT_EQ(Form->ShownScheduleList, std::vector<std::string>{"Hoops.vks"});
+    EXPECT_EQ(Form->ShownScheduleList(), std::vector<std::string>{"Hoops.vks"});
     EXPECT_EQ(HighlightedDays(2026, 11), (std::vector<int>{3, 4, 10, 15, 22, 29}));
 
     Action("PopFileAddSchedules")->trigger();
-    EXPECT_TRUE(Form->ShownScheduleList.empty());
+    EXPECT_TRUE(Form->ShownScheduleList().empty());
     EXPECT_EQ(HighlightedDays(2026, 11), (std::vector<int>{}));
     EXPECT_TRUE(UI.Errors.empty());
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "MainWindowFixture.h"
+#include "mainwin/TScheduleView.h"
 #include "model/Records.h"
 #include "platform/AppFolders.h"
 #include "platform/FileAge.h"
@@ -42,9 +43,9 @@ TEST_F(MainWindowTest, FoldersComeFromTheEnvironment) {
 
 TEST_F(MainWindowTest, CloseWritesThePreferencesWithoutTheScheduleList) {
     TVelmarCalendarForm& form = MakeForm();
-    EXPECT_TRUE(form.HaveSchedules);
-    EXPECT_TRUE(form.ScheduleListStale);
-    EXPECT_EQ(form.SelectedSchedule, -1);
+    EXPECT_TRUE(form.HaveSchedules());
+    EXPECT_TRUE(form.ScheduleListView()->Stale());
+    EXPECT_EQ(form.ScheduleListView()->Filter().SelectedSchedule, -1);
     form.resize(420, 380);
     form.Prefs().CalendarViewPrefs.HighlightColor = 0x00112233;
     EXPECT_TRUE(form.close());
@@ -89,7 +90,7 @@ TEST_F(MainWindowTest, ShownScheduleIsLoadedAndItsRepeatsHighlighted) {
     WritePrefsFile("[Master Schedule]\nCount=1\nFile1=Events.vks\n");
     TVelmarCalendarForm& form = MakeForm();
     ASSERT_TRUE(Prompts.Errors.empty());
-    EXPECT_EQ(form.ShownScheduleList, std::vector<std::string>{"Events.vks"});
+    EXPECT_EQ(form.ShownScheduleList(), std::vector<std::string>{"Events.vks"});
     // Wednesday 3 March 2010 starts a weekly entry; 31 January 2010 a monthly one on the 31st;
     // 29 February 2004 a yearly one.
     EXPECT_EQ(HighlightedDays(2010, 2), std::vector<int>{});

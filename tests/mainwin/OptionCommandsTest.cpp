@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "WidgetPromptsFixture.h"
+#include "mainwin/TScheduleView.h"
 #include "model/Records.h"
 #include "prefs/PrefsRec.h"
 #include "widgets/PrefLook.h"
@@ -51,7 +52,7 @@ class OptionCommandsTest : public WidgetPromptsTest {
     void MakeFormIn(tViewKind view, const std::string& morePrefs = "") {
         ShowSamples({"Hoops.vks"}, {"Hoops.vks", "Hoops.vkn"}, morePrefs);
         MakeForm();
-        ASSERT_TRUE(Form->HaveSchedules);
+        ASSERT_TRUE(Form->HaveSchedules());
         SetDate(2026, 11, 3);
         ShowView(view);
     }
@@ -267,14 +268,14 @@ TEST_F(OptionCommandsTest, NamesReSortOnlyWhenANamedScheduleIsShownAndTheChoiceC
         ASSERT_GT(sorted.size(), 1u);
         ReverseGames();
         const std::vector<const tGameRec*> reversed = GameOrder();
-        ASSERT_TRUE(Form->ScheduleListStale);
+        ASSERT_TRUE(Form->ScheduleListView()->Stale());
 
         Action(test.Item)->trigger();
 
         EXPECT_EQ(Form->Prefs().Names, test.Names);
         EXPECT_EQ(GameOrder(), test.Resorted ? sorted : reversed);
         // A re-sort refills the schedule list at once.
-        EXPECT_EQ(Form->ScheduleListStale, !test.Resorted);
+        EXPECT_EQ(Form->ScheduleListView()->Stale(), !test.Resorted);
         const char* const main[] = {"smOptionsPlaceNames", "smOptionsTeamNames",
                                     "smOptionsCombinedNames"};
         const char* const pop[] = {"PopPlaceNames", "PopTeamNames", "PopCombinedNames"};
@@ -309,7 +310,7 @@ TEST_F(OptionCommandsTest, LongDatesOnAndOffRestoreEachStylesColumnWidths) {
         EXPECT_GE(schedule->ColumnWidths()[0], 105);
         EXPECT_EQ(Grid(view)->SelectedRow(), 3);
         EXPECT_GT(CellText(Grid(view), 3, 0).size(), shortDate.size());
-        EXPECT_EQ(Form->ScheduleListStale, view != tViewKind::Schedule);
+        EXPECT_EQ(Form->ScheduleListView()->Stale(), view != tViewKind::Schedule);
 
         const tWidths scheduleLong{120, 141, 46, 91, 71};
         schedule->SetColumnWidths(scheduleLong);
@@ -337,7 +338,7 @@ TEST_F(OptionCommandsTest, DayNamesRefillTheVisibleListAndKeepTheRow) {
         EXPECT_TRUE(Action("smOptionsShowDayNames")->isChecked());
         EXPECT_NE(CellText(Grid(view), 3, 0), before);
         EXPECT_EQ(Grid(view)->SelectedRow(), 3);
-        EXPECT_EQ(Form->ScheduleListStale, view != tViewKind::Schedule);
+        EXPECT_EQ(Form->ScheduleListView()->Stale(), view != tViewKind::Schedule);
     }
 }
 
@@ -412,7 +413,7 @@ TEST_F(OptionCommandsTest, MenusShowWhatTheVisibleViewUses) {
     // Nothing loaded at all: no view but the calendar to switch to.
     WritePrefsFile("[Master Schedule]\nCount=1\nFile1=\n");
     MakeForm();
-    ASSERT_FALSE(Form->HaveSchedules);
+    ASSERT_FALSE(Form->HaveSchedules());
     emit Child<QMenu>("mmView")->aboutToShow();
     emit Child<QMenu>("MainPopupMenu")->aboutToShow();
     for (const char* item : {"smWeekView", "smSchedView", "PopViewWeek", "PopViewSchedule"}) {

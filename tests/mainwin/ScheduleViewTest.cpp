@@ -17,10 +17,10 @@ using Cells = std::vector<std::string>;
 
 TEST_F(ListViewsTest, ScheduleListShowsEachDayOnItsFirstRowOnly) {
     MakeShownForm();
-    EXPECT_TRUE(Form->ScheduleListStale);
+    EXPECT_TRUE(Form->ScheduleListView()->Stale());
     ViewSchedule();
     ASSERT_EQ(Form->VisibleView(), tViewKind::Schedule);
-    EXPECT_FALSE(Form->ScheduleListStale);
+    EXPECT_FALSE(Form->ScheduleListView()->Stale());
     EXPECT_TRUE(Grid().isVisible());
 
     EXPECT_EQ(Column(Grid(), 1), (Cells{"Club night", "Miami at Dallas", "Open day",
@@ -71,7 +71,7 @@ TEST_F(ListViewsTest, ScheduleFilterShowsTheDateOnTheFirstRowThatPasses) {
     EXPECT_FALSE(teams->isEnabled());
 
     ChooseSchedule(1);
-    EXPECT_EQ(Form->SelectedSchedule, 0);
+    EXPECT_EQ(Form->ScheduleListView()->Filter().SelectedSchedule, 0);
     EXPECT_EQ(Column(Grid(), 1),
               (Cells{"Miami at Dallas", "Boston at Miami", "Dallas at unknown", ""}));
     // "Open day" of 14 March was filtered out, so Boston at Miami carries the date.
@@ -84,12 +84,12 @@ TEST_F(ListViewsTest, ScheduleFilterShowsTheDateOnTheFirstRowThatPasses) {
     ASSERT_EQ(teams->count(), 5);
     EXPECT_EQ(teams->itemText(1), QString("unknown"));
     ChooseTeam(1);
-    EXPECT_EQ(Form->SelectedTeam, 0);
+    EXPECT_EQ(Form->ScheduleListView()->Filter().SelectedTeam, 0);
     EXPECT_EQ(Column(Grid(), 1), (Cells{"Dallas at unknown", ""}));
 
     // A no-name schedule offers no names to filter by.
     ChooseSchedule(2);
-    EXPECT_EQ(Form->SelectedTeam, -1);
+    EXPECT_EQ(Form->ScheduleListView()->Filter().SelectedTeam, -1);
     EXPECT_EQ(teams->count(), 1);
     EXPECT_EQ(Column(Grid(), 1), (Cells{"Club night", "Open day", "Final", ""}));
 }
@@ -113,17 +113,17 @@ TEST_F(ListViewsTest, ReloadRefillsTheVisibleListAndMarksAHiddenOneStale) {
     MakeShownForm();
     ViewSchedule();
     ChooseSchedule(1);
-    Form->ShownScheduleList = {"Chess.vks"};
+    Form->SetShownScheduleList({"Chess.vks"});
     Form->LoadShownSchedules(false);
-    EXPECT_EQ(Form->SelectedSchedule, -1);
+    EXPECT_EQ(Form->ScheduleListView()->Filter().SelectedSchedule, -1);
     EXPECT_EQ(Form->ScheduleListView()->ScheduleTypeBox()->count(), 2);
     EXPECT_EQ(Column(Grid(), 1), (Cells{"Club night", "Open day", "Final", ""}));
 
     // A reload in another view must not leave the old schedules in the list.
     Action("smCalView")->trigger();
-    Form->ShownScheduleList = {"Soccer.vks"};
+    Form->SetShownScheduleList({"Soccer.vks"});
     Form->LoadShownSchedules(false);
-    EXPECT_TRUE(Form->ScheduleListStale);
+    EXPECT_TRUE(Form->ScheduleListView()->Stale());
     ViewSchedule();
     EXPECT_EQ(Column(Grid(), 1),
               (Cells{"Miami at Dallas", "Boston at Miami", "Dallas at unknown", ""}));
@@ -133,7 +133,7 @@ TEST_F(ListViewsTest, SettingsChangeRefillsABuiltListAndKeepsItsFilter) {
     MakeShownForm();
     // A list never built waits for the schedule view, which then builds its filter lists too.
     Form->AppTimerTimer();
-    EXPECT_TRUE(Form->ScheduleListStale);
+    EXPECT_TRUE(Form->ScheduleListView()->Stale());
     ViewSchedule();
     EXPECT_EQ(Form->ScheduleListView()->ScheduleTypeBox()->count(), 3);
 
@@ -141,7 +141,7 @@ TEST_F(ListViewsTest, SettingsChangeRefillsABuiltListAndKeepsItsFilter) {
     QSignalSpy refills(Grid().model(), &QAbstractItemModel::modelReset);
     Form->AppTimerTimer();
     EXPECT_GE(refills.count(), 1);
-    EXPECT_EQ(Form->SelectedSchedule, 0);
+    EXPECT_EQ(Form->ScheduleListView()->Filter().SelectedSchedule, 0);
     EXPECT_EQ(Column(Grid(), 1),
               (Cells{"Miami at Dallas", "Boston at Miami", "Dallas at unknown", ""}));
 }

@@ -72,9 +72,8 @@ TEST_F(ListViewsTest, RowWithoutADateCannotOpenAWeek) {
     // Ctrl+Enter on the blank row of a list that no entry passes: entries of a no-name schedule
     // never count as having an unknown name.
     Prompts.Clear();
-    Form->SelectedSchedule = 1;
-    Form->SelectedTeam = 0;
-    Form->BuildScheduleList(false, true);
+    Form->ScheduleListView()->SetFilter({1, 0});
+    Form->ScheduleListView()->BuildScheduleList(false, true);
     ASSERT_EQ(Grid().GridRowCount(), 2);
     Grid().SelectRow(1);
     QTest::keyRelease(&Grid(), Qt::Key_Return, Qt::ControlModifier);
