@@ -186,7 +186,7 @@ TEST_F(PrefsFileTest, EverySettingSurvivesAWriteAndARead) {
     EXPECT_TRUE(Holds("CalBMargin=0"));
 }
 
-TEST_F(PrefsFileTest, DamagedOrOddValuesGiveTheKeyDefaults) {
+TEST_F(PrefsFileTest, DamagedOddOrOutOfRangeValuesGiveDefaultsOrTheirRange) {
     struct Case {
         const char* File;
         std::function<bool(const tPrefsRec&, const tPrintLayouts&)> Expect;
@@ -233,23 +233,7 @@ TEST_F(PrefsFileTest, DamagedOrOddValuesGiveTheKeyDefaults) {
          [](auto& p, auto&) {
              return p.ScheduleViewPrefs.GridLines && p.ScheduleViewPrefs.Toolbar;
          }},
-    };
-    for (const Case& c : cases) {
-        Put(c.File);
-        prefs_ = {};
-        layouts_ = {};
-        ASSERT_TRUE(Read()) << c.File;
-        EXPECT_TRUE(c.Expect(prefs_, layouts_)) << c.File;
-    }
-    EXPECT_TRUE(prompts_.Errors.empty());
-}
-
-TEST_F(PrefsFileTest, OutOfRangeValuesAreBroughtIntoRangeAndNeverWrittenBack) {
-    struct Case {
-        const char* File;
-        std::function<bool(const tPrefsRec&, const tPrintLayouts&)> Expect;
-    };
-    const Case cases[] = {
+        // Sizes out of range are brought into it; sizes of zero or less take the default.
         {"[Calendar]\r\nFont Size=500\r\n",
          [](auto& p, auto&) { return p.CalendarViewPrefs.FontSize == 72; }},
         {"[Schedule]\r\nFont Size=0\r\n[ViewWeek]\r\nFont Size=3\r\n",
@@ -282,7 +266,10 @@ TEST_F(PrefsFileTest, OutOfRangeValuesAreBroughtIntoRangeAndNeverWrittenBack) {
         ASSERT_TRUE(Read()) << c.File;
         EXPECT_TRUE(c.Expect(prefs_, layouts_)) << c.File;
     }
+    EXPECT_TRUE(prompts_.Errors.empty());
+}
 
+TEST_F(PrefsFileTest, NoValueIsWrittenThatWouldNotReadBack) {
     // What the windows hand over is written only as it would be read back.
     tPrefsRec prefs;
     prefs.CalendarViewPrefs.Width = 0;
