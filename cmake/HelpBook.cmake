@@ -23,4 +23,6 @@ function(velmar_copy_help_book target)
         VERBATIM)
     add_custom_target(${target}_help_book ALL DEPENDS ${stamp})
     add_dependencies(${target} ${target}_help_book)
+    # Installed, the book lives in the shared data folder, where the program also looks for it.
+    install(DIRECTORY ${book_source}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velmar-calendar/help)
 endfunction()

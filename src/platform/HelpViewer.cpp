@@ -1,6 +1,7 @@
 #include "platform/HelpViewer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -30,6 +31,17 @@ bool FileExists(const std::string& path) {
     return info.exists() && info.isFile();
 }
 
+// The book beside the program (a build), else where an install puts it:
+// bin/../share/velmar-calendar.
+std::string BookIndexPath() {
+    const std::string beside = ProgramFolder + "help/index.html";
+    const std::string installed =
+        QDir::cleanPath(
+            QString::fromStdString(ProgramFolder + "../share/velmar-calendar/help/index.html"))
+            .toStdString();
+    return !FileExists(beside) && FileExists(installed) ? installed : beside;
+}
+
 // The book's folder, from HelpFilePath (ending with "/").
 std::string BookFolder() {
     const std::string::size_type slash = HelpFilePath.rfind('/');
@@ -40,7 +52,7 @@ std::string BookFolder() {
 // program runs is noticed.
 bool BookReady() {
     if (HelpFilePath.empty()) {
-        HelpFilePath = ProgramFolder + "help/index.html";
+        HelpFilePath = BookIndexPath();
     }
     HelpState = FileExists(HelpFilePath) ? tHelpState::Ready : tHelpState::HelpFileMissing;
     return HelpState == tHelpState::Ready;
@@ -179,7 +191,7 @@ std::string HelpTopicPath(int context) {
 }
 
 bool LoadHtmlHelp() {
-    HelpFilePath = ProgramFolder + "help/index.html";
+    HelpFilePath = BookIndexPath();
     if (!BookReady()) {
         SayError(-47, HelpFilePath);
         return false;
