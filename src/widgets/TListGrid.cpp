@@ -162,7 +162,9 @@ void TListGrid::SetColumnWidths(const std::array<std::int32_t, 5>& widths) {
 void TListGrid::SetGridFont(const QFont& font, const QColor& color) {
     setFont(font);
     // The header texts are sized by the same font as the cells, so the column widths fit both.
+    // The header paints on its viewport, whose font the style sheet fixed when it was polished.
     horizontalHeader()->setFont(font);
+    horizontalHeader()->viewport()->setFont(font);
     QPalette colors = palette();
     colors.setColor(QPalette::Text, color);
     setPalette(colors);

@@ -44,7 +44,8 @@ TEST_F(TListGridTest, HeaderUsesTheGridFont) {
     QFont font("Liberation Serif", 13);
     font.setItalic(true);
     Grid.SetGridFont(font, Qt::darkBlue);
-    const QFont header = Grid.horizontalHeader()->font();
+    // The header's viewport is what the section texts are painted on.
+    const QFont header = Grid.horizontalHeader()->viewport()->font();
     EXPECT_EQ(header.family(), font.family());
     EXPECT_EQ(header.pointSize(), 13);
     EXPECT_EQ(header.bold(), false);
