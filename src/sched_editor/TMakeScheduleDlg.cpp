@@ -76,7 +76,7 @@ TMakeScheduleDlg::TMakeScheduleDlg(bool editingExisting, std::int32_t kind, int 
                                    QWidget* parent)
     : QDialog(parent),
       editingExisting_(editingExisting),
-      locale_(std::make_unique<tQtLocaleTexts>()) {
+      locale_(std::make_unique<tQtLocaleTexts>(QLocale())) {
     setObjectName("TMakeScheduleDlg");
     setWindowTitle(" Create/Edit Schedule");
     setFont(QFont("Arial", 9));
@@ -532,9 +532,9 @@ bool TMakeScheduleDlg::DoSetupStuff(const std::string& namesFile) {
     const tLocalTime now = ClockNow();
     tEntryControls controls;
     SetInitialTime(controls, kind, now.Hour, now.Minute, use24_);
+    loading_ = true;
     TheCal->GoToToday();
     controls.Day = TheCal->Date();
-    loading_ = true;
     ShowControls(controls);
     loading_ = false;
     SetMonthAndDate();
@@ -724,6 +724,8 @@ bool TMakeScheduleDlg::RowIsBlank(int error) {
 }
 
 // ---- entry controls ----
+// The controls write into the current row only while an entry is composed: in any other mode
+// they are disabled, and set-up or loading an entry sets them without writing.
 
 tEntryControls TMakeScheduleDlg::ReadControls() const {
     tEntryControls controls;
@@ -778,16 +780,14 @@ void TMakeScheduleDlg::ShowControls(const tEntryControls& controls) {
 }
 
 void TMakeScheduleDlg::TimeCheckBoxesChange() {
-    if (loading_) {
+    if (!Entering()) {
         return;
     }
     const tEditorColumns columns = rows_->Columns();
     const int row = CurrentRow();
     const bool na = HourCB->currentIndex() <= 0;
-    if (Entering()) {
-        for (QWidget* widget : std::initializer_list<QWidget*>{MinuteCB, AMPMCB, T00Btn, T30Btn}) {
-            widget->setEnabled(!na);
-        }
+    for (QWidget* widget : std::initializer_list<QWidget*>{MinuteCB, AMPMCB, T00Btn, T30Btn}) {
+        widget->setEnabled(!na);
     }
     tEntryControls controls = ReadControls();
     const tEntryControls before = controls;
@@ -810,7 +810,7 @@ void TMakeScheduleDlg::T0030BtnsClick(int minute) {
 }
 
 void TMakeScheduleDlg::TeamListBoxesClick(bool second) {
-    if (loading_) {
+    if (!Entering()) {
         return;
     }
     QListWidget* list = second ? SecondTeamListBox : FirstTeamListBox;
@@ -835,7 +835,7 @@ void TMakeScheduleDlg::EventEditKeyPress() {
 }
 
 void TMakeScheduleDlg::TagCheckBoxesClick() {
-    if (loading_) {
+    if (!Entering()) {
         return;
     }
     const int row = CurrentRow();
@@ -846,14 +846,14 @@ void TMakeScheduleDlg::TagCheckBoxesClick() {
 }
 
 void TMakeScheduleDlg::RepeatCBChange() {
-    if (!loading_) {
+    if (Entering()) {
         SetScheduleToCal(true);
     }
 }
 
 void TMakeScheduleDlg::TheCalChange() {
     SetMonthAndDate();
-    if (!loading_) {
+    if (Entering()) {
         SetScheduleToCal(false);
     }
 }
