@@ -206,7 +206,12 @@ void TEditNamesDlg::BuildPopupMenu() {
 }
 
 void TEditNamesDlg::SetStartWidths(bool fromNames) {
-    const QFontMetrics metrics = grid_->fontMetrics();
+    const int sum = FitColumns(fromNames);
+    resize(sum < 420 ? 420 : sum <= 639 ? sum + 20 : 639, std::max(height(), 400));
+}
+
+int TEditNamesDlg::FitColumns(bool fromNames) {
+    const QFontMetrics metrics(grid_->font());
     grid_->verticalHeader()->setMinimumSectionSize(1);
     grid_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
     const int least = metrics.horizontalAdvance("MPlace/FirstM");
@@ -225,8 +230,7 @@ void TEditNamesDlg::SetStartWidths(bool fromNames) {
         grid_->setColumnWidth(c, widths[c] + 1);
         sum += widths[c];
     }
-    const int width = sum < 420 ? 420 : sum <= 639 ? sum + 20 : 639;
-    resize(width, std::max(height(), 400));
+    return sum;
 }
 
 bool TEditNamesDlg::OpenFile(const std::string& fileName, const std::string& description) {
@@ -470,9 +474,9 @@ void TEditNamesDlg::FontBtnClick() {
     QPalette palette = grid_->palette();
     palette.setColor(QPalette::Text, colour);
     grid_->setPalette(palette);
-    const QFontMetrics metrics(font);
-    grid_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
-    grid_->setColumnWidth(0, metrics.horizontalAdvance(" MMM"));
+    // The names are measured again, so a larger font does not cut them short.
+    FitColumns(true);
+    grid_->setColumnWidth(0, QFontMetrics(font).horizontalAdvance(" MMM"));
 }
 
 void TEditNamesDlg::MainPopHintsClick() {

@@ -79,6 +79,10 @@ class TEditNamesDlg : public QDialog {
     void BuildControls();
     void BuildPopupMenu();
     QToolButton* AddButton(const char* name, const QString& text, const QString& hint);
+    // Row height and column widths for the grid's font: the names columns as wide as their
+    // longest name (fromNames) and at least as wide as their titles. Returns the widths' sum.
+    int FitColumns(bool fromNames);
+    // The same, and the dialog's width from the columns.
     void SetStartWidths(bool fromNames);
     void ShowCell(int row, int column);
     void MoveRow(int from, int to);

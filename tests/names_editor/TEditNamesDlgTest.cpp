@@ -335,8 +335,10 @@ TEST_F(NamesEditorTest, FontChangesTheGrid) {
     Trigger("PopFont");
     ASSERT_EQ(Prompts.FontsOffered.size(), 1u);
     EXPECT_EQ(Dlg->Grid()->font().family(), "Liberation Mono");
-    EXPECT_EQ(Dlg->Grid()->verticalHeader()->defaultSectionSize(),
-              QFontMetrics(Dlg->Grid()->font()).height() + 4);
+    const QFontMetrics metrics(Dlg->Grid()->font());
+    EXPECT_EQ(Dlg->Grid()->verticalHeader()->defaultSectionSize(), metrics.height() + 4);
+    EXPECT_GE(Dlg->Grid()->columnWidth(1), metrics.horizontalAdvance("MPlace/FirstM"));
+    EXPECT_EQ(Dlg->Grid()->columnWidth(0), metrics.horizontalAdvance(" MMM"));
 }
 
 }  // namespace
