@@ -49,7 +49,7 @@ TLocationsDlg::TLocationsDlg(QWidget* parent) : QDialog(parent) {
     }
     auto* grid = new QGridLayout();
     grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(10);
     const std::pair<const char*, const char*> captions[] = {
         {"ProgCaptionLabel", "Program:"},
         {"HelpCaptionLabel", "Help:"},
