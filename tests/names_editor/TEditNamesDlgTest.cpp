@@ -146,6 +146,9 @@ TEST_F(NamesEditorTest, CombineModesBuildTheCombinedNamesWhenExamined) {
     EXPECT_EQ(Rows(), Strings{"1|Ann|Lee|"});  // nothing is built before the check
     Click("ExamineSBtn");
     EXPECT_EQ(Rows(), Strings{"1|Ann|Lee|Lee, Ann"});
+    // The combined cell was being edited: its editor took the built name, not the old text.
+    Dlg->Grid()->CommitEdit();
+    EXPECT_EQ(Rows(), Strings{"1|Ann|Lee|Lee, Ann"});
     Trigger("PopCombineFirstLast");
     Click("ExamineSBtn");
     EXPECT_EQ(Rows(), Strings{"1|Ann|Lee|Ann Lee"});
