@@ -37,13 +37,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Velmar Software <support@velmarsoftware.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "desktop calendar for team and event schedules\n"
-    " Velmar Calendar keeps schedule files of games between two teams, entries for\n"
-    " one person and plain events, and shows the ones you choose as a month\n"
-    " calendar, a schedule list or a week view, which can be searched, copied and\n"
-    " printed. Schedules move to and from iCalendar and CSV files. vkcal, the\n"
-    " command-line companion, works on the same files without a window.")
+# The extended description (CPack puts the summary above it and indents its lines).
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Velmar Calendar keeps schedule files of games between two teams, entries for\n"
+    "one person and plain events, and shows the ones you choose as a month\n"
+    "calendar, a schedule list or a week view, which can be searched, copied and\n"
+    "printed. Schedules move to and from iCalendar and CSV files. vkcal, the\n"
+    "command-line companion, works on the same files without a window.")
 # The libraries' packages (Qt 6, libical, zlib, the C++ runtime) as dpkg-shlibdeps finds them,
 # plus the font the program's default font stands in for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
