@@ -78,7 +78,7 @@ class tNamesTable {
     // The rows as written: they become the reference of ModifiedNamesNotSaved.
     void MarkSaved();
     // True when closing would lose names: a row count or a name differs from what was last read
-    // or saved (IDs and order-preserving ID changes are not compared); for a file never saved,
+    // or saved, row by row (IDs are not compared); for a file never saved,
     // any name typed at all.
     bool ModifiedNamesNotSaved() const;
 
