@@ -473,13 +473,18 @@ void tPagePrinterEngine::StartPage() {
     }
 }
 
+int tPagePrinterEngine::LinesPerPage() const {
+    // LineFits(k x h) holds exactly for k <= H / h - 1, so the page holds H / h lines.
+    return std::max(1, TextHeight() / lineHeight_);
+}
+
 int tPagePrinterEngine::NewLine() {
     curX_ = 0;
     curY_ += lineHeight_;
     if (TextMode()) {
         FlushTextLine();
     }
-    if (!TextMode() && !headerInProgress_ && curY_ + lineHeight_ > TextHeight()) {
+    if (!TextMode() && !headerInProgress_ && !LineFits(curY_)) {
         if (autoNewPage_) {
             NewPage();
         }
@@ -549,7 +554,7 @@ void tPagePrinterEngine::WriteOneLine(const QString& text) {
     } else {
         curX_ = 0;
     }
-    if (!TextMode() && curY_ + lineHeight_ > TextHeight()) {
+    if (!TextMode() && !LineFits(curY_)) {
         NewPage();
     }
     DrawTextAt(LeftMarginPx() + curX_, TopMarginPx() + curY_, text);

@@ -146,6 +146,11 @@ class tPagePrinterEngine {
     // The size of a recorded page: from the printable corner to the paper's right and bottom.
     QSize PageSizePx() const;
     int LineHeight() const { return lineHeight_; }
+    // True when a line written at curY still ends inside the text area: the one test by which
+    // lines break to a new page.
+    bool LineFits(int curY) const { return curY + lineHeight_ <= TextHeight(); }
+    // The lines a page holds from its top (every k with LineFits(k x LineHeight)); at least 1.
+    int LinesPerPage() const;
     // The font's height in page pixels (its em size), from which the line height is made.
     int FontHeightPx() const { return fontHeight_; }
     int MeasureText(const QString& text) const;
