@@ -1,5 +1,7 @@
 #include "model/ExamineSchedule.h"
 
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -10,9 +12,10 @@
 
 namespace {
 
-// The earliest conflict inside one day's entries [first, last).
-std::optional<tTeamConflict> ConflictInDay(const tGameList& games, std::size_t first,
-                                           std::size_t last) {
+// Tells found the first later entry of the day that shares a name with each entry of one day's
+// entries [first, last), in list order, until found returns false; false then.
+bool ConflictsInDay(const tGameList& games, std::size_t first, std::size_t last,
+                    const std::function<bool(const tTeamConflict&)>& found) {
     // Every position naming an ID, in list order, and how far each ID's list has been passed.
     std::unordered_map<std::int32_t, std::vector<std::size_t>> positions;
     for (std::size_t i = first; i < last; ++i) {
@@ -48,14 +51,17 @@ std::optional<tTeamConflict> ConflictInDay(const tGameList& games, std::size_t f
             conflict.ColumnA = 3;
             conflict.ColumnB = 1;
         }
-        return conflict;
+        if (!found(conflict)) {
+            return false;
+        }
     }
-    return std::nullopt;
+    return true;
 }
 
 }  // namespace
 
-std::optional<tTeamConflict> FindTeamConflict(const tGameList& games, tProgress& progress) {
+void FindTeamConflicts(const tGameList& games, tProgress& progress,
+                       const std::function<bool(const tTeamConflict&)>& found) {
     std::size_t looked = 0;
     for (std::size_t first = 0; first < games.size();) {
         const std::int32_t day = DayPart(games[first]->DateTime);
@@ -66,14 +72,20 @@ std::optional<tTeamConflict> FindTeamConflict(const tGameList& games, tProgress&
                 progress.IncProgressBarTen();
             }
         }
-        if (last - first > 1) {
-            if (auto conflict = ConflictInDay(games, first, last)) {
-                return conflict;
-            }
+        if (last - first > 1 && !ConflictsInDay(games, first, last, found)) {
+            return;
         }
         first = last;
     }
-    return std::nullopt;
+}
+
+std::optional<tTeamConflict> FindTeamConflict(const tGameList& games, tProgress& progress) {
+    std::optional<tTeamConflict> first;
+    FindTeamConflicts(games, progress, [&](const tTeamConflict& conflict) {
+        first = conflict;
+        return false;
+    });
+    return first;
 }
 
 std::string ConflictDetail(const std::string& name, int rowA, int rowB) {

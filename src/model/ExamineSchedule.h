@@ -1,6 +1,7 @@
 #pragma once
 // Examine: the check that no team of a two-name schedule plays twice on one day.
 
+#include <functional>
 #include <optional>
 
 #include "model/EditorRows.h"
@@ -25,6 +26,11 @@ struct tTeamConflict {
 // ID collide too); inactive entries take part. Each day costs one pass over its entries, so a
 // crowded day is not compared pair by pair. The progress advances by ten every ten entries.
 std::optional<tTeamConflict> FindTeamConflict(const tGameList& games, tProgress& progress);
+
+// Every conflict in that order: for each entry, the first later entry of its day that shares a
+// name with it, until found returns false.
+void FindTeamConflicts(const tGameList& games, tProgress& progress,
+                       const std::function<bool(const tTeamConflict&)>& found);
 
 // The detail of error -37: "Miami: Games 3 and 5".
 std::string ConflictDetail(const std::string& name, int rowA, int rowB);

@@ -46,6 +46,20 @@ TEST_F(ExamineScheduleTest, FindsTheFirstTeamPlayingTwiceOnADay) {
     }
 }
 
+// Every conflict, for the command line: one per entry that meets a team again later that day.
+TEST_F(ExamineScheduleTest, AllConflictsInOrder) {
+    AddGame(schedule, At(2026, 4, 1, 13, 0), gfOnce, 6, 7);
+    AddGame(schedule, At(2026, 4, 1, 15, 0), gfOnce, 2, 6);
+    AddGame(schedule, At(2026, 4, 1, 17, 0), gfOnce, 9, 2);
+    AddGame(schedule, At(2026, 4, 2, 13, 0), gfOnce, 9, 7);
+    std::vector<tTeamConflict> found;
+    FindTeamConflicts(schedule.Schedule.Games, NoProgress(), [&](const tTeamConflict& conflict) {
+        found.push_back(conflict);
+        return true;
+    });
+    EXPECT_EQ(found, (std::vector<tTeamConflict>{{0, 1, 1, 3}, {1, 2, 1, 3}}));
+}
+
 TEST_F(ExamineScheduleTest, ConsecutiveDaysAreNoConflictButHoursOfOneDayAre) {
     AddGame(schedule, At(2026, 4, 1, 13, 0), gfOnce, 6, 7);
     AddGame(schedule, At(2026, 4, 2, 13, 0), gfOnce, 6, 7);
