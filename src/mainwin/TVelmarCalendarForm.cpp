@@ -230,9 +230,6 @@ void TVelmarCalendarForm::ApplyPrefs() {
     // Default column widths that would cut this locale's dates or times are widened.
     FitDefaultColumnWidths(prefs.ScheduleViewPrefs, prefs.ShowDayNames, LocaleTexts());
     FitDefaultColumnWidths(prefs.WeekViewPrefs, prefs.ShowDayNames, LocaleTexts());
-    // Default column widths that would cut this locale's dates or times are widened.
-    FitDefaultColumnWidths(prefs.ScheduleViewPrefs, prefs.ShowDayNames, LocaleTexts());
-    FitDefaultColumnWidths(prefs.WeekViewPrefs, prefs.ShowDayNames, LocaleTexts());
     if (read && firstRun) {
         // The stored default size was made for much smaller screens; a first start gets room to
         // read the month. The size the user leaves is saved at close as usual.
