@@ -8,13 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <random>
 
 #include "BenchSchedules.h"
+#include "BenchTiming.h"
 #include "interchange/ICalendarImport.h"
 #include "interchange/InterchangeFiles.h"
 #include "interchange/ScheduleCsv.h"
@@ -107,26 +106,14 @@ void ReadCsv() {
     benchmark::DoNotOptimize(s.Games.data());
 }
 
-// The best of several runs, in milliseconds: the least disturbed by other work on the machine.
-double BestMs(const std::function<void()>& run, int repeats = 3) {
-    double best = 1e300;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto stop = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(stop - start).count());
-    }
-    return best;
-}
-
 void PrintSummary() {
     tBenchData& d = Data();
-    const double write = BestMs(WriteScheduleFile);
-    const double read = BestMs(ReadScheduleFile);
-    const double exportIcs = BestMs(ExportIcs);
-    const double readIcs = BestMs(ReadIcs);
-    const double exportCsv = BestMs(ExportCsv);
-    const double readCsv = BestMs(ReadCsv);
+    const double write = BestMs(WriteScheduleFile, 3);
+    const double read = BestMs(ReadScheduleFile, 3);
+    const double exportIcs = BestMs(ExportIcs, 3);
+    const double readIcs = BestMs(ReadIcs, 3);
+    const double exportCsv = BestMs(ExportCsv, 3);
+    const double readCsv = BestMs(ReadCsv, 3);
     std::printf("%d entries: schedule file %lld bytes, .ics %lld bytes, .csv %lld bytes\n",
                 kEntries, static_cast<long long>(fs::file_size(d.schedulePath)),
                 static_cast<long long>(fs::file_size(d.icsPath)),

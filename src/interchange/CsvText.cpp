@@ -96,6 +96,20 @@ bool ParseCsv(const std::string& text, std::vector<tCsvRecord>& records, std::st
     return true;
 }
 
+bool ParseCsvTable(const std::string& text, std::vector<tCsvRecord>& records,
+                   std::vector<std::string>& problems) {
+    std::string error;
+    if (!ParseCsv(text, records, error)) {
+        problems.push_back(error);
+        return false;
+    }
+    if (records.empty()) {
+        problems.push_back("the file is empty; it needs a header row");
+        return false;
+    }
+    return true;
+}
+
 std::string CsvLine(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t f = 0; f < fields.size(); ++f) {

@@ -15,6 +15,11 @@ struct tCsvRecord {
 // for a quote that is never closed or a quote inside a field that did not start with one.
 bool ParseCsv(const std::string& text, std::vector<tCsvRecord>& records, std::string& error);
 
+// ParseCsv for a table that starts with its header row: false, with the problem added to
+// problems, when the text cannot be read or is empty.
+bool ParseCsvTable(const std::string& text, std::vector<tCsvRecord>& records,
+                   std::vector<std::string>& problems);
+
 // One record with its CR LF.
 std::string CsvLine(const std::vector<std::string>& fields);
 

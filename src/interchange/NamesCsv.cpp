@@ -47,13 +47,7 @@ bool NamesFromCsv(const std::string& csv, tNamesCsvImport& result,
     result = {};
     problems.clear();
     std::vector<tCsvRecord> records;
-    std::string error;
-    if (!ParseCsv(csv, records, error)) {
-        problems.push_back(error);
-        return false;
-    }
-    if (records.empty()) {
-        problems.push_back("the file is empty; it needs a header row");
+    if (!ParseCsvTable(csv, records, problems)) {
         return false;
     }
     const std::vector<std::string>& header = records[0].Fields;

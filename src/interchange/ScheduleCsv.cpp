@@ -289,13 +289,7 @@ bool ScheduleFromCsv(const std::string& csv, const std::vector<tNameRow>& names,
     problems.clear();
     schedule.Games.clear();
     std::vector<tCsvRecord> records;
-    std::string error;
-    if (!ParseCsv(csv, records, error)) {
-        problems.push_back(error);
-        return false;
-    }
-    if (records.empty()) {
-        problems.push_back("the file is empty; it needs a header row");
+    if (!ParseCsvTable(csv, records, problems)) {
         return false;
     }
     const std::vector<std::string>& h = records[0].Fields;
