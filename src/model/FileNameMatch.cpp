@@ -13,22 +13,18 @@ std::string FoldedName(const std::string& utf8) {
     if (Utf8ToCp1252(utf8, cp1252)) {
         return Cp1252Upper(cp1252);
     }
-    // Keep the bytes of characters outside Windows-1252; they cannot collide with the
-    // single-byte letters above, because the two forms are never compared with each other here.
+    // A name with characters outside Windows-1252 folds ASCII letters only; the leading mark keeps
+    // it from ever equalling a Windows-1252 form.
     std::string folded = utf8;
     for (char& c : folded) {
         if (c >= 'a' && c <= 'z') {
             c = static_cast<char>(c - 'a' + 'A');
         }
     }
-    return "\x01" + folded;  // marks the other form
+    return "\x01" + folded;
 }
 
 }  // namespace
-
-bool SameFileNameIgnoringCase(const std::string& a, const std::string& b) {
-    return a == b || FoldedName(a) == FoldedName(b);
-}
 
 std::string MatchFileNameIgnoringCase(const std::string& folder, const std::string& name) {
     namespace fs = std::filesystem;
