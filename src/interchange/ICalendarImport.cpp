@@ -212,8 +212,8 @@ class tImporter {
 
     void NoteCount(int count, const char* what) {
         if (count > 0) {
-            Note(std::to_string(count) + " " + what +
-                 " not imported (a schedule holds events only)");
+            Note(std::string(what) +
+                 " not imported (a schedule holds events only): " + std::to_string(count));
         }
     }
 
@@ -343,9 +343,9 @@ bool ImportICalendar(const std::string& icsText, tICalendarImport& result, std::
         }
     }
     progress.SetPosition(done);
-    importer.NoteCount(icalcomponent_count_components(calendar, ICAL_VTODO_COMPONENT), "to-dos");
+    importer.NoteCount(icalcomponent_count_components(calendar, ICAL_VTODO_COMPONENT), "To-dos");
     importer.NoteCount(icalcomponent_count_components(calendar, ICAL_VJOURNAL_COMPONENT),
-                       "journal entries");
+                       "Journal entries");
     importer.Finish();
     if (result.Schedule.Games.empty()) {
         error = events == 0 ? "The calendar holds no events."

@@ -272,7 +272,8 @@ TEST(ICalendarTest, WhatCannotBeHeldIsReportedNeverDroppedUnsaid) {
           "out of the text: \xE2\x98\x83",
           "outside 1 January 0001 - 31 December 9999; not imported", "\"Called off\": cancelled",
           "\"Moved\": a changed occurrence (of 2027-03-21)",
-          "\"G\" is not kept: a schedule has six tags", "1 to-dos not imported"}) {
+          "\"G\" is not kept: a schedule has six tags",
+          "To-dos not imported (a schedule holds events only): 1"}) {
         EXPECT_NE(report.find(expected), std::string::npos) << expected << "\n" << report;
     }
 }
