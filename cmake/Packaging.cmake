@@ -25,6 +25,13 @@ if(VELMAR_APPSTREAMCLI)
              COMMAND ${VELMAR_APPSTREAMCLI} validate --no-net ${velmar_metainfo})
 endif()
 
+if(TARGET velmar-calendar AND TARGET vkcal)
+    add_test(NAME packaging_install_layout
+             COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+                     -DWORK=${PROJECT_BINARY_DIR}/install_layout
+                     -P ${velmar_packaging}/InstallLayout.cmake)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmar-calendar)
 set(CPACK_PACKAGE_VENDOR "Velmar Software")
