@@ -74,7 +74,6 @@ void PrintTheCalendar(tPagePrinterEngine& engine, const tPrintLayoutRec& layout)
     engine.SetFooterFormat(FormatWidth(area));
     const double cw = area / 7.0;
     const QString weekdayFormat = SevenColumns('^' + FormatWidth(cw));
-    const QString dayFormat = SevenColumns(FormatWidth(cw));
 
     const QStringList text = engine.Lines;
     if (text.size() < 12 * kRowsPerMonth) {
@@ -111,12 +110,18 @@ void PrintTheCalendar(tPagePrinterEngine& engine, const tPrintLayoutRec& layout)
             engine.DrawLine({leftX, gridTop + i * h}, {rightX, gridTop + i * h});
         }
         engine.SetFont(body);
-        engine.SetTableFormat(dayFormat);
-        // The day numbers stand a little below their box's rule, clear of the line.
+        // The day numbers stand a little below and right of their box's rules, clear of the
+        // lines: each day column is an empty gap column and the number's column.
         const int pad = engine.LineHeight() / 4;
+        const double gap = engine.PixelsToUnitsX(pad);
+        engine.SetTableFormat(SevenColumns(FormatWidth(gap) + '|' + FormatWidth(cw - gap)));
         for (int i = 0; i < kWeekRows; i++) {
             engine.SetPosition(leftX, gridTop - T + i * h + pad);
-            engine.WriteTableLine(text[k++]);
+            QStringList cells;
+            for (const QString& day : SplitRow(text[k++], '|')) {
+                cells << QString() << day;
+            }
+            engine.WriteTableCells(cells);
         }
         if (month < 12 && engine.Printing()) {
             engine.SetHeader(text[k]);

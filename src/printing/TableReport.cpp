@@ -118,6 +118,26 @@ void SetUpScheduleReport(tPagePrinterEngine& engine, const tGridRect& selection,
     SetUpTable(engine, MultiRow(selection) ? " (Selected Dates)" : "");
 }
 
+QString ScheduleReportTitle(const tMasterSchedule& master, const tScheduleFilter& filter,
+                            int namesOption) {
+    const auto utf8 = [](const std::string& text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    const std::vector<std::string> schedules = ScheduleFilterItems(master);
+    const auto chosen = static_cast<std::size_t>(filter.SelectedSchedule + 1);
+    QString title = chosen < schedules.size() ? utf8(schedules[chosen]) : QString();
+    if (filter.SelectedSchedule == -1 || chosen >= schedules.size() ||
+        master.Schedules[chosen - 1]->Kind == skNoName) {
+        return title;
+    }
+    const std::vector<std::string> teams = TeamFilterItems(master, filter, namesOption);
+    const int team = TeamFilterItemIndex(master, filter);
+    if (team > 0 && static_cast<std::size_t>(team) < teams.size()) {
+        title += ": " + utf8(teams[static_cast<std::size_t>(team)]);
+    }
+    return title;
+}
+
 QStringList WidestTexts(const tPagePrinterEngine& engine, const tGridRows& rows,
                         const tRowRange& range) {
     QStringList widest;

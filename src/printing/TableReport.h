@@ -10,6 +10,8 @@
 
 #include "model/CopyText.h"
 #include "model/GridRows.h"
+#include "model/Records.h"
+#include "model/ScheduleFilter.h"
 #include "prefs/PrintLayoutRec.h"
 #include "printing/tPagePrinterEngine.h"
 
@@ -34,6 +36,12 @@ tRowRange PrintRowRange(const tGridRect& selection, int rowCount, int columnCoun
 void SetUpWeekReport(tPagePrinterEngine& engine, const tGridRect& selection);
 void SetUpScheduleReport(tPagePrinterEngine& engine, const tGridRect& selection,
                          const QString& title);
+
+// The schedule report's title: the chosen item of the schedule filter list, then ": " and the
+// chosen item of the name filter list when one schedule with names and one of its names (not
+// "All Games/Events") are chosen.
+QString ScheduleReportTitle(const tMasterSchedule& master, const tScheduleFilter& filter,
+                            int namesOption);
 
 // For each column left .. right, the text that is widest in the engine's font over the rows of
 // the range (the first widest wins; empty when all are empty).

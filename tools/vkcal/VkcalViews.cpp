@@ -9,6 +9,7 @@
 
 #include "VkcalCommand.h"
 #include "VkcalMonth.h"
+#include "VkcalViews.h"
 #include "model/CopyText.h"
 #include "model/DayCount.h"
 #include "model/ScheduleFilter.h"
@@ -24,30 +25,22 @@ namespace {
 constexpr tGridRect kSingleCell{0, 1, 0, 1};
 constexpr std::string_view kLineEnd = "\n";
 
-// The shown schedules (--show, else the preferences' list) loaded as the window loads them, with
-// the preferences that decide how rows are written.
-struct tShownViews {
-    tQtLocaleTexts Locale;
-    tMasterSchedule Master;
-    tDayTables Tables;
-    tListTextOptions Options;
-
-    tShownViews() {
-        tPrefsRec prefs;
-        tPrintLayouts layouts;
-        std::vector<std::string> shown;
-        ReadPrefs(prefs, layouts, shown);
-        if (!VkcalShowOptions().empty()) {
-            shown = VkcalShowOptions();
-        }
-        Options = {prefs.Names, prefs.LongDates, prefs.ShowDayNames};
-        LoadShownSchedules(shown, Master, Tables, NoProgress(), false, Locale);
-    }
-};
-
 bool ParseInteger(std::string_view text, std::int32_t& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+tShownViews::tShownViews() {
+    tPrefsRec prefs;
+    std::vector<std::string> shown;
+    ReadPrefs(prefs, Layouts, shown);
+    if (!VkcalShowOptions().empty()) {
+        shown = VkcalShowOptions();
+    }
+    Options = {prefs.Names, prefs.LongDates, prefs.ShowDayNames};
+    LoadShownSchedules(shown, Master, Tables, NoProgress(), false, Locale);
 }
 
 // "YYYY-MM-DD" of a valid day, 0001-01-01 to 9999-12-31.
@@ -70,16 +63,6 @@ bool ParseDay(const std::string& text, std::int32_t& day) {
     }
     day = EncodeDay(year, month, dayOfMonth);
     return true;
-}
-
-// The value after an option at arguments[i]; i moves past it.
-std::int32_t OptionValue(const std::vector<std::string>& arguments, std::size_t& i) {
-    std::int32_t value = 0;
-    if (i + 1 >= arguments.size() || !ParseInteger(arguments[i + 1], value)) {
-        throw VkcalFailure("list: " + arguments[i] + " needs a whole number");
-    }
-    ++i;
-    return value;
 }
 
 // The filter a choice in the two filter lists can make; anything else is refused.
@@ -110,6 +93,18 @@ void CheckFilter(const tMasterSchedule& master, const tScheduleFilter& filter) {
         throw VkcalFailure("list: --name " + std::to_string(filter.SelectedTeam) +
                            " is not a name of the schedule (0 for unknown names)");
     }
+}
+
+namespace {
+
+// The value after an option at arguments[i]; i moves past it.
+std::int32_t OptionValue(const std::vector<std::string>& arguments, std::size_t& i) {
+    std::int32_t value = 0;
+    if (i + 1 >= arguments.size() || !ParseInteger(arguments[i + 1], value)) {
+        throw VkcalFailure("list: " + arguments[i] + " needs a whole number");
+    }
+    ++i;
+    return value;
 }
 
 int RunList(const std::vector<std::string>& arguments) {
