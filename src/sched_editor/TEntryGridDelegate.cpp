@@ -17,8 +17,10 @@ void TEntryGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         background = palette.color(QPalette::Highlight);
         text = palette.color(QPalette::HighlightedText);
     } else if (gridRow == pendingRow_()) {
-        background = palette.color(QPalette::HighlightedText);
-        text = palette.color(QPalette::Highlight);
+        // The grid is disabled while an operation is pending: the active colours still show
+        // which row it is about.
+        background = palette.color(QPalette::Active, QPalette::HighlightedText);
+        text = palette.color(QPalette::Active, QPalette::Highlight);
     }
     painter->save();
     painter->fillRect(option.rect, background);

@@ -234,6 +234,10 @@ void TMakeScheduleDlg::BuildControls() {
     actionPalette.setColor(QPalette::Window, actionPalette.color(QPalette::Highlight));
     actionPalette.setColor(QPalette::WindowText, actionPalette.color(QPalette::HighlightedText));
     ActionLabel->setPalette(actionPalette);
+    // The buttons stay where they are when the label comes and goes.
+    QSizePolicy actionPolicy = ActionLabel->sizePolicy();
+    actionPolicy.setRetainSizeWhenHidden(true);
+    ActionLabel->setSizePolicy(actionPolicy);
     ActionLabel->hide();
     auto* commands = new QGridLayout;
     commands->addWidget(ActionLabel, 0, 0, 1, 3);
@@ -264,11 +268,22 @@ void TMakeScheduleDlg::BuildControls() {
     NamesPanel->setObjectName("NamesPanel");
     NamesSplitter = new QSplitter(Qt::Horizontal, NamesPanel);
     NamesSplitter->setObjectName("NamesSplitter");
-    FirstTeamListBox = new QListWidget(NamesSplitter);
-    FirstTeamListBox->setObjectName("FirstTeamListBox");
+    // Each list under a label whose Alt letter reaches it from the keyboard.
+    const auto namesList = [this](const char* name, const QString& caption, QLabel*& label) {
+        auto* box = new QWidget(NamesSplitter);
+        auto* list = new QListWidget(box);
+        list->setObjectName(name);
+        label = new QLabel(caption, box);
+        label->setBuddy(list);
+        auto* boxLayout = new QVBoxLayout(box);
+        boxLayout->setContentsMargins(0, 0, 0, 0);
+        boxLayout->addWidget(label);
+        boxLayout->addWidget(list, 1);
+        return list;
+    };
+    FirstTeamListBox = namesList("FirstTeamListBox", "Team &1 (away):", firstNamesLabel_);
     FirstTeamListBox->setToolTip("Choose Away Team");
-    SecondTeamListBox = new QListWidget(NamesSplitter);
-    SecondTeamListBox->setObjectName("SecondTeamListBox");
+    SecondTeamListBox = namesList("SecondTeamListBox", "Team &2 (home):", secondNamesLabel_);
     SecondTeamListBox->setToolTip("Choose Home Team");
     FirstTeamListBox->setMinimumWidth(50);
     SecondTeamListBox->setMinimumWidth(50);
@@ -478,7 +493,8 @@ void TMakeScheduleDlg::ShapeForKind() {
         names->setVisible(false);
     }
     if (kind == skOneName) {
-        SecondTeamListBox->hide();
+        SecondTeamListBox->parentWidget()->hide();
+        firstNamesLabel_->setText("&1 Name:");
         FirstTeamListBox->setToolTip("Choose a name");
         findChild<QAction*>("MainPopPlaceNames")->setText("First Names");
         findChild<QAction*>("MainPopTeamNames")->setText("Last Names");
@@ -739,12 +755,9 @@ tEntryControls TMakeScheduleDlg::ReadControls() const {
         controls.Tags[static_cast<std::size_t>(tag)] =
             TagsCheckListBox->item(tag)->checkState() == Qt::Checked;
     }
-    const auto selected = [](const QListWidget* list) {
-        const QListWidgetItem* item = list->currentItem();
-        return item != nullptr && item->isSelected() ? list->currentRow() : -1;
-    };
-    controls.Name1Item = selected(FirstTeamListBox);
-    controls.Name2Item = selected(SecondTeamListBox);
+    // The current item is the choice, however it became current (click or arrow keys).
+    controls.Name1Item = FirstTeamListBox->currentRow();
+    controls.Name2Item = SecondTeamListBox->currentRow();
     FromQString(EventEdit->text(), controls.EventText);
     return controls;
 }
@@ -817,7 +830,10 @@ void TMakeScheduleDlg::TeamListBoxesClick(bool second) {
     const tEditorColumns columns = rows_->Columns();
     const int column = second ? columns.Name2 : columns.Name1;
     const int row = CurrentRow();
-    const QListWidgetItem* item = list->currentItem();
+    QListWidgetItem* item = list->currentItem();
+    if (item != nullptr && !item->isSelected()) {
+        item->setSelected(true);  // an arrow key can make an item current without selecting it
+    }
     rows_->SetCell(row, column, item != nullptr ? item->text().toStdString() : std::string());
     GridModel->RowChanged(row);
     SetCurrentCell(row, column);

@@ -140,6 +140,8 @@ class TMakeScheduleDlg : public QDialog {
     std::unique_ptr<tLocaleTexts> locale_;
     bool use24_ = false;
     std::unique_ptr<tEditorRows> rows_;
+    QLabel* firstNamesLabel_ = nullptr;
+    QLabel* secondNamesLabel_ = nullptr;
 
   public:
     // Controls, by their object names.

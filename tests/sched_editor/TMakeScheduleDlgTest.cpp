@@ -206,6 +206,25 @@ TEST_F(EditorTest, ControlsWriteTheRowAndOkStoresTheEntry) {
     EXPECT_EQ(dialog->Schedule().Entry(0).Name1ID, 7);
 }
 
+// Keyboard only: the arrow keys choose names in lists that start without a choice.
+TEST_F(EditorTest, ArrowKeysChooseNames) {
+    auto dialog = NewEditor(skTwoName);
+    AddEntry(*dialog, {2026, 3, 7}, 13, 0, 0, 1);
+    dialog->AddEditDeleteClick(emAdding);
+    EXPECT_EQ(dialog->FirstTeamListBox->currentRow(), -1);
+    QTest::keyClick(dialog->FirstTeamListBox, Qt::Key_Up);
+    QTest::keyClick(dialog->SecondTeamListBox, Qt::Key_Down);
+    QTest::keyClick(dialog->SecondTeamListBox, Qt::Key_Down);
+    const int first = dialog->FirstTeamListBox->currentRow();
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(dialog->Rows().Cell(2, 1),
+              dialog->FirstTeamListBox->item(first)->text().toStdString());
+    dialog->OKCancelBtnClick(true);
+    const std::int32_t ids[] = {6, 7, 2};
+    EXPECT_EQ(dialog->Schedule().Entry(1).Name1ID, ids[first]);
+    EXPECT_EQ(dialog->Schedule().Entry(1).Name2ID, ids[dialog->SecondTeamListBox->currentRow()]);
+}
+
 TEST_F(EditorTest, EditingAnEntryWhoseNameIsGone) {
     auto dialog = NewEditor(skTwoName);
     AddEntry(*dialog, {2026, 3, 7}, 13, 0, 0, 1);
