@@ -18,6 +18,7 @@
 #include <random>
 
 #include "BenchSchedules.h"
+#include "BenchTiming.h"
 #include "model/EditorRows.h"
 #include "model/EnglishLocaleTexts.h"
 #include "model/ExamineSchedule.h"
@@ -110,17 +111,6 @@ void ConfirmedAdd(TMakeScheduleDlg& dialog) {
     dialog.FirstTeamListBox->setCurrentRow(3);
     dialog.SecondTeamListBox->setCurrentRow(4);
     dialog.OKCancelBtnClick(true);
-}
-
-double BestMs(const std::function<void()>& run, int repeats = 5) {
-    double best = 1e300;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto stop = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(stop - start).count());
-    }
-    return best;
 }
 
 void PrintSummary() {

@@ -1172,22 +1172,11 @@ void TMakeScheduleDlg::SaveBtnClick() {
     if (schedule.FileName.empty() || schedule.Description.empty()) {
         SayError(schedule.FileName.empty() ? -29 : -33);
         TSchedulePropertiesDlg dialog(TSchedulePropertiesDlg::ppSave, false, this);
-        dialog.SetTags(schedule.Tags);
-        dialog.SetDescription(schedule.Description);
-        dialog.SetFileField(scheduleFileText_);
-        dialog.ScheduleFileText = scheduleFileText_;
+        PrepareProperties(dialog);
         if (RunModal(dialog) != QDialog::Accepted) {
             return;
         }
-        if (dialog.TagFields() != schedule.Tags) {
-            schedule_.Modified = true;
-            schedule.Tags = dialog.TagFields();
-            FillTags();
-        }
-        if (dialog.DescriptionField() != schedule.Description) {
-            schedule_.Modified = true;
-            schedule.Description = dialog.DescriptionField();
-        }
+        ApplyTagsAndDescription(dialog);
         scheduleFileText_ = dialog.ScheduleFileText;
         if (schedule.FileName != scheduleFileText_) {
             schedule_.Modified = true;
@@ -1219,6 +1208,28 @@ void TMakeScheduleDlg::SaveBtnClick() {
     RedisplayScheduleGrid(true);
 }
 
+void TMakeScheduleDlg::PrepareProperties(TSchedulePropertiesDlg& dialog) const {
+    dialog.SetTags(schedule_.Schedule.Tags);
+    dialog.SetDescription(schedule_.Schedule.Description);
+    dialog.SetFileField(scheduleFileText_);
+    dialog.ScheduleFileText = scheduleFileText_;
+}
+
+bool TMakeScheduleDlg::ApplyTagsAndDescription(const TSchedulePropertiesDlg& dialog) {
+    tSchedule& schedule = schedule_.Schedule;
+    if (dialog.DescriptionField() != schedule.Description) {
+        schedule_.Modified = true;
+        schedule.Description = dialog.DescriptionField();
+    }
+    if (dialog.TagFields() == schedule.Tags) {
+        return false;
+    }
+    schedule_.Modified = true;
+    schedule.Tags = dialog.TagFields();
+    FillTags();
+    return true;
+}
+
 void TMakeScheduleDlg::PropertiesBtnClick() {
     if (editorMode_ != emIdle) {
         return;
@@ -1229,10 +1240,7 @@ void TMakeScheduleDlg::PropertiesBtnClick() {
     const bool names = schedule.Kind != skNoName;
     TSchedulePropertiesDlg dialog(TSchedulePropertiesDlg::ppProperties, names, this);
     dialog.SetNamesField(schedule.NamesFilename);
-    dialog.SetTags(schedule.Tags);
-    dialog.SetDescription(schedule.Description);
-    dialog.SetFileField(scheduleFileText_);
-    dialog.ScheduleFileText = scheduleFileText_;
+    PrepareProperties(dialog);
     if (RunModal(dialog) != QDialog::Accepted) {
         return;
     }
@@ -1246,15 +1254,8 @@ void TMakeScheduleDlg::PropertiesBtnClick() {
         AddNamesToListBoxes();
         redisplay = schedule_.EntryCount() > 0;
     }
-    if (dialog.TagFields() != schedule.Tags) {
-        schedule_.Modified = true;
+    if (ApplyTagsAndDescription(dialog)) {
         redisplay = true;
-        schedule.Tags = dialog.TagFields();
-        FillTags();
-    }
-    if (dialog.DescriptionField() != schedule.Description) {
-        schedule_.Modified = true;
-        schedule.Description = dialog.DescriptionField();
     }
     scheduleFileText_ = dialog.ScheduleFileText;
     if (schedule.FileName != scheduleFileText_) {

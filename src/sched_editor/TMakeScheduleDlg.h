@@ -119,6 +119,10 @@ class TMakeScheduleDlg : public QDialog {
     void FillTags();
     void SetCaption();
     void SortIfAuto();
+    // The properties dialog starts from the schedule's tags, description and file text.
+    void PrepareProperties(TSchedulePropertiesDlg& dialog) const;
+    // Takes changed tags (true: the tag cells need redisplay) and description from the dialog.
+    bool ApplyTagsAndDescription(const TSchedulePropertiesDlg& dialog);
     void ShowCell(int row, int column);
     bool RowIsBlank(int error);
     // Handlers of the entry controls: each writes its cell of the current row.
