@@ -99,6 +99,9 @@ TMakeScheduleDlg::TMakeScheduleDlg(bool editingExisting, std::int32_t kind, int 
 
 TMakeScheduleDlg::~TMakeScheduleDlg() {
     qApp->removeEventFilter(this);
+    // The grid's model and delegate read the rows, which go before the dialog's children do.
+    delete ScheduleGrid;
+    ScheduleGrid = nullptr;
 }
 
 QPushButton* TMakeScheduleDlg::AddButton(const char* name, const QString& text,

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
@@ -202,6 +203,18 @@ TEST_F(EditorTest, CreateATwoNameScheduleEndToEnd) {
     EXPECT_EQ(second.Name2ID, 6);
     EXPECT_EQ(second.DateTime, ComposeDateTime(EncodeDay(2026, 4, 11), 19, 30));
     EXPECT_EQ(second.Flags, static_cast<std::uint32_t>(skTwoName) | gfOnce);
+
+#ifdef VKCAL_BINARY
+    // vkcal reads it back the same way.
+    QProcess dump;
+    dump.start(VKCAL_BINARY, {"dump", QString::fromStdString(SchedulesFolder + "League.vks")});
+    ASSERT_TRUE(dump.waitForFinished(30000));
+    const QString json = QString::fromUtf8(dump.readAllStandardOutput());
+    EXPECT_TRUE(json.contains("\"kind\": \"two-name\"")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"date\": \"2026-04-04\"")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"date\": \"2026-04-11T19:30\"")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"repeat\": \"weekly\"")) << json.toStdString();
+#endif
 
     // The main window's load skips the inactive entry and names the teams.
     tMasterSchedule master;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "EditorFixture.h"
 #include "model/EditorMode.h"
@@ -223,6 +224,37 @@ TEST_F(EditorTest, ArrowKeysChooseNames) {
     const std::int32_t ids[] = {6, 7, 2};
     EXPECT_EQ(dialog->Schedule().Entry(1).Name1ID, ids[first]);
     EXPECT_EQ(dialog->Schedule().Entry(1).Name2ID, ids[dialog->SecondTeamListBox->currentRow()]);
+}
+
+// Month and year steps act only while an entry is composed, and write the date cell.
+TEST_F(EditorTest, CalendarNavigation) {
+    auto dialog = NewEditor(skNoName);
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());  // shortcuts need the active window
+    const std::int32_t today = dialog->TheCal->Date();
+    QTest::keyClick(dialog.get(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(dialog->TheCal->Date(), today);  // idle: nothing moves
+    dialog->AddEditDeleteClick(emAdding);
+    dialog->TheCal->SetDate(EncodeDay(2024, 1, 31));
+    QTest::keyClick(dialog.get(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(dialog->TheCal->Date(), EncodeDay(2024, 2, 29));  // the day is clamped
+    EXPECT_EQ(dialog->Rows().Cell(1, 2), "29 Feb 2024 Thu");
+    EXPECT_EQ(dialog->MonthLabelBtn->text(), "February");
+    QTest::keyClick(dialog.get(), Qt::Key_Y, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialog->TheCal->Date(), EncodeDay(2023, 2, 28));
+    dialog->YearLabelBtnClick();
+    ASSERT_TRUE(dialog->YearPopupPanel->isVisible());
+    dialog->YearEdit->setText("1850");
+    QTest::keyClick(dialog->YearEdit, Qt::Key_Return);
+    EXPECT_FALSE(dialog->YearPopupPanel->isVisible());
+    EXPECT_EQ(dialog->TheCal->Year(), 1850);
+    EXPECT_EQ(dialog->Rows().Cell(1, 2), "28 Feb 1850 Thu");
+    EXPECT_EQ(dialog->EditorMode(), emAdding);  // Enter in the year panel is not OK
+    dialog->YearLabelBtnClick();
+    dialog->YearEdit->setText("soon");
+    dialog->YearLabelBtnClick();  // not a number: the calendar keeps its year
+    EXPECT_EQ(dialog->TheCal->Year(), 1850);
+    EXPECT_EQ(dialog->YearEdit->text(), "1850");
 }
 
 TEST_F(EditorTest, EditingAnEntryWhoseNameIsGone) {
