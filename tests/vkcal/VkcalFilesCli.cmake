@@ -39,7 +39,7 @@ expect_match("${err}" "^Error -18: [^\n]*JSON line 1[^\n]*\n$")
 file(WRITE ${WORK}/damaged.vks "VKSchedule\r")
 vkcal(0 pack good ${WORK}/damaged.vks ${WORK}/damaged.packed)
 vkcal(1 info ${WORK}/damaged.packed)
-expect_match("${err}" "^Error -3: Schedule file is wrong version\\.[^\n]*\n$")
+expect_match("${err}" "^Error -3: Schedule file is wrong version\\.: [^\n]*damaged.packed\n$")
 
 # A file that is not a container is not a valid file of its kind; a damaged container is -17.
 file(WRITE ${WORK}/plain.VKN "not names")

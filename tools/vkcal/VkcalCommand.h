@@ -35,8 +35,10 @@ struct VkcalRegistration {
 
 // `vkcal info FILE` prints "key: value" lines: first the container's (method, sizes), then those
 // of every describer that recognises the payload. A describer writes its lines and returns true,
-// or returns false without writing when the payload is not of its kind.
-using VkcalPayloadDescriber = bool (*)(const std::vector<std::uint8_t>& payload, std::ostream& out);
+// or returns false without writing when the payload is not of its kind. path names the file in
+// its errors.
+using VkcalPayloadDescriber = bool (*)(const std::vector<std::uint8_t>& payload,
+                                       const std::string& path, std::ostream& out);
 
 std::vector<VkcalPayloadDescriber>& VkcalPayloadDescribers();
 

@@ -96,7 +96,7 @@ int RunInfo(const std::vector<std::string>& args) {
               << "stored size: " << file.size() << "\n"
               << "original size: " << LittleEndian32(file.data() + 4) << "\n";
     for (const VkcalPayloadDescriber describe : VkcalPayloadDescribers()) {
-        if (describe(payload, std::cout)) {
+        if (describe(payload, path, std::cout)) {
             break;
         }
     }

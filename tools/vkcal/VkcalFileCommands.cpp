@@ -40,13 +40,14 @@ class tFirstErrorPrompts final : public Prompts {
     std::string text;
 };
 
-bool DescribeFile(const std::vector<std::uint8_t>& bytes, std::ostream& out) {
+bool DescribeFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                  std::ostream& out) {
     TMemoryStream payload(bytes);
     std::ostringstream lines;
     tFirstErrorPrompts errors;
     Prompts* previous = InstallPrompts(&errors);
     bool recognised = false;
-    const bool ok = VkcalDescribePayload(payload, "payload", lines, recognised);
+    const bool ok = VkcalDescribePayload(payload, path, lines, recognised);
     InstallPrompts(previous);
     if (!recognised) {
         return false;
