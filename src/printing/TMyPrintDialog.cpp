@@ -56,7 +56,8 @@ TMyPrintDialog::TMyPrintDialog(int highestPage, const QString& printerName, QWid
     : QDialog(parent), highestPage_(highestPage) {
     setObjectName("TMyPrintDialog");
     setWindowTitle(" Print");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     resize(443, 214);
 
     auto* printerGB = new QGroupBox(" Printer ", this);

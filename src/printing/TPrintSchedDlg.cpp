@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,6 +38,17 @@ QIcon ButtonIcon(const QString& theme, const char* glyph) {
     QPixmap pixmap(20, 20);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
+    if (*glyph == '\0') {
+        // A printer: the paper going in, the body, the sheet coming out.
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        painter.drawRect(5, 2, 10, 6);
+        painter.setBrush(Qt::gray);
+        painter.drawRect(2, 8, 16, 7);
+        painter.setBrush(Qt::white);
+        painter.drawRect(5, 12, 10, 6);
+        return QIcon(pixmap);
+    }
     QFont font("DejaVu Sans");
     font.setPixelSize(15);
     painter.setFont(font);
@@ -60,21 +72,22 @@ TPrintSchedDlg::TPrintSchedDlg(tPrintLayouts& layouts, QWidget* parent, tGeometr
     topToolbar_ = new QFrame(this);
     topToolbar_->setObjectName("TopToolbar");
     topToolbar_->setFixedHeight(30);
-    showGridLinesBtn_ = AddButton("ShowGridLinesBtn", 5, "Grid Lines (Alt+G)", "▦", "view-grid",
+    showGridLinesBtn_ = AddButton("ShowGridLinesBtn", "Grid Lines (Alt+G)", "▦", "view-grid",
                                   QKeySequence("Alt+G"), &TPrintSchedDlg::ShowGridLinesBtnClick);
-    pageSetupBtn_ = AddButton("PageSetupBtn", 30, "Page Setup (Alt+S)", "▤", "document-properties",
+    pageSetupBtn_ = AddButton("PageSetupBtn", "Page Setup (Alt+S)", "▤", "document-properties",
                               QKeySequence("Alt+S"), &TPrintSchedDlg::PageSetupBtnClick);
-    fontBtn_ = AddButton("FontBtn", 55, "Font (Alt+O)", "A", "preferences-desktop-font",
+    fontBtn_ = AddButton("FontBtn", "Font (Alt+O)", "A", "preferences-desktop-font",
                          QKeySequence("Alt+O"), &TPrintSchedDlg::FontBtnClick);
-    printBtn_ = AddButton("PrintBtn", 85, "Print (Alt+P)", "⎙", "document-print",
-                          QKeySequence("Alt+P"), nullptr);
+    printBtn_ = AddButton("PrintBtn", "Print (Alt+P)", "", "document-print", QKeySequence("Alt+P"),
+                          nullptr);
     connect(printBtn_, &QToolButton::clicked, this, [this] { PrintBtnClick(); });
-    exitBtn_ = AddButton("ExitBtn", 110, "Exit Print/Preview (Alt+X)", "✕", "application-exit",
+    exitBtn_ = AddButton("ExitBtn", "Exit Print/Preview (Alt+X)", "✕", "application-exit",
                          QKeySequence("Alt+X"), nullptr);
     connect(exitBtn_, &QToolButton::clicked, this, &QDialog::reject);
     zoomComboBox_ = new QComboBox(topToolbar_);
     zoomComboBox_->setObjectName("ZoomComboBox");
-    zoomComboBox_->setGeometry(139, 3, 90, 24);
+    zoomComboBox_->setMinimumWidth(90);
+    zoomComboBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     zoomComboBox_->setEditable(true);
     zoomComboBox_->setInsertPolicy(QComboBox::NoInsert);
     zoomComboBox_->addItems({"Whole Page", "Page Width", "Page Height", "25%", "50%", "75%", "100%",
@@ -86,25 +99,39 @@ TPrintSchedDlg::TPrintSchedDlg(tPrintLayouts& layouts, QWidget* parent, tGeometr
     zoomComboBox_->installEventFilter(this);
     zoomComboBox_->lineEdit()->installEventFilter(this);
     connect(zoomComboBox_, &QComboBox::activated, this, &TPrintSchedDlg::ZoomComboBoxChange);
-    marginsBtn_ = AddButton("MarginsBtn", 233, "Show/Hide Margins (Alt+M)", "⬚", "zoom-fit-best",
+    marginsBtn_ = AddButton("MarginsBtn", "Show/Hide Margins (Alt+M)", "⬚", "zoom-fit-best",
                             QKeySequence("Alt+M"), &TPrintSchedDlg::MarginsBtnClick);
-    firstPageBtn_ = AddButton("FirstPageBtn", 260, "First Page (Home)", "⏮", "go-first",
+    firstPageBtn_ = AddButton("FirstPageBtn", "First Page (Home)", "⇤", "go-first",
                               QKeySequence("Alt+F"), &TPrintSchedDlg::FirstPageBtnClick);
-    previousPageBtn_ =
-        AddButton("PreviousPageBtn", 285, "Previous Page (Page Up)", "◀", "go-previous",
-                  QKeySequence("Alt+V"), &TPrintSchedDlg::PreviousPageBtnClick);
-    nextPageBtn_ = AddButton("NextPageBtn", 310, "Next Page (Page Down)", "▶", "go-next",
+    previousPageBtn_ = AddButton("PreviousPageBtn", "Previous Page (Page Up)", "◀", "go-previous",
+                                 QKeySequence("Alt+V"), &TPrintSchedDlg::PreviousPageBtnClick);
+    nextPageBtn_ = AddButton("NextPageBtn", "Next Page (Page Down)", "▶", "go-next",
                              QKeySequence("Alt+N"), &TPrintSchedDlg::NextPageBtnClick);
-    lastPageBtn_ = AddButton("LastPageBtn", 335, "Last Page (End)", "⏭", "go-last",
+    lastPageBtn_ = AddButton("LastPageBtn", "Last Page (End)", "⇥", "go-last",
                              QKeySequence("Alt+L"), &TPrintSchedDlg::LastPageBtnClick);
     SetPageButtons(false, false);
     pageLabel_ = new QLabel("Page:", topToolbar_);
     pageLabel_->setObjectName("PageLabel");
     pageLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pageLabel_->setGeometry(336, 3, 56, 24);
+    pageLabel_->setContentsMargins(0, 0, 4, 0);
     pagesLabel_ = new QLabel(topToolbar_);
     pagesLabel_->setObjectName("PagesLabel");
-    pagesLabel_->setGeometry(395, 3, 120, 24);
+    // Left to right as the buttons were made; the zoom box as wide as its longest entry.
+    auto* row = new QHBoxLayout(topToolbar_);
+    row->setContentsMargins(5, 2, 5, 2);
+    row->setSpacing(0);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             showGridLinesBtn_, pageSetupBtn_, fontBtn_, printBtn_, exitBtn_, zoomComboBox_,
+             marginsBtn_, firstPageBtn_, previousPageBtn_, nextPageBtn_, lastPageBtn_, pageLabel_,
+             pagesLabel_}) {
+        if (widget == printBtn_ || widget == zoomComboBox_ || widget == marginsBtn_ ||
+            widget == firstPageBtn_) {
+            row->addSpacing(4);
+        }
+        row->addWidget(widget);
+    }
+    row->addSpacing(4);
+    row->addStretch(1);
 
     pgPrinter_ = new TPagePrinter(this, std::move(source));
     pgPrinter_->setObjectName("PgPrinter");
@@ -143,12 +170,12 @@ TPrintSchedDlg::TPrintSchedDlg(tPrintLayouts& layouts, QWidget* parent, tGeometr
 
 TPrintSchedDlg::~TPrintSchedDlg() = default;
 
-QToolButton* TPrintSchedDlg::AddButton(const char* name, int left, const QString& hint,
-                                       const char* glyph, const QString& theme, QKeySequence key,
+QToolButton* TPrintSchedDlg::AddButton(const char* name, const QString& hint, const char* glyph,
+                                       const QString& theme, QKeySequence key,
                                        void (TPrintSchedDlg::*slot)()) {
     auto* button = new QToolButton(topToolbar_);
     button->setObjectName(name);
-    button->setGeometry(left, 2, kButtonSize, kButtonSize);
+    button->setFixedSize(kButtonSize, kButtonSize);
     button->setIcon(ButtonIcon(theme, glyph));
     button->setAutoRaise(true);
     button->setToolTip(hint);

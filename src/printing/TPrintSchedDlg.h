@@ -68,7 +68,7 @@ class TPrintSchedDlg : public QDialog {
     bool Run(bool showHints, bool preview);
     void AfterGeneration(bool made);
     void PgPrinterNewPage();
-    QToolButton* AddButton(const char* name, int left, const QString& hint, const char* glyph,
+    QToolButton* AddButton(const char* name, const QString& hint, const char* glyph,
                            const QString& theme, QKeySequence key, void (TPrintSchedDlg::*slot)());
     void SetPageButtons(bool backward, bool forward);
 
