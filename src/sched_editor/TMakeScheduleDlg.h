@@ -99,9 +99,12 @@ class TMakeScheduleDlg : public QDialog {
     // closing rules leave.
     bool OnlyOneBlankLine(bool report) const;
 
+    // The dialog sees keys first (the year panel, Alt+F10, F1) and swallows hints when they are
+    // switched off.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   protected:
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildControls();

@@ -19,6 +19,7 @@
 #include "sched_editor/TEntryTextEdit.h"
 #include "sched_editor/TSchedulePropertiesDlg.h"
 #include "sched_editor/TWhichKindOfScheduleDlg.h"
+#include "widgets/TGetFilenameDlg.h"
 
 namespace {
 
@@ -224,6 +225,55 @@ TEST_F(EditorTest, CreateATwoNameScheduleEndToEnd) {
         LoadShownSchedules(shown, master, tables, NoProgress(), false, tEnglishLocaleTexts()));
     ASSERT_EQ(master.Games.size(), 1u);
     EXPECT_EQ(EntryDescription(master, *master.Games[0], 1), "Dallas at Miami");
+}
+
+// An existing file: picked in the chooser, read with its inactive entries, changed and saved.
+// Entries that are all inactive save, and load in the main window as an empty schedule.
+TEST_F(EditorTest, EditAnExistingScheduleWhoseEntriesAreAllInactive) {
+    tSchedule schedule;
+    schedule.Kind = skOneName;
+    schedule.Description = "Calls";
+    schedule.NamesFilename = "Teams.vkn";
+    auto game = std::make_unique<tGameRec>();
+    game->Name1ID = 2;
+    game->EventText = "Called";
+    game->Flags = static_cast<std::uint32_t>(skOneName) | gfOnce | gfInactive;
+    game->DateTime = EncodeDay(2026, 5, 1);
+    schedule.Games.push_back(std::move(game));
+    ASSERT_TRUE(WriteSchedule(schedule, 3, SchedulesFolder + "Calls.vks", NoProgress()));
+    ScopedModalRunner runner([](QDialog& shown) {
+        if (auto* chooser = dynamic_cast<TGetFilenameDlg*>(&shown)) {
+            EXPECT_EQ(chooser->HelpContext, 300);
+            chooser->SelectRow(0);
+            return int(QDialog::Accepted);
+        }
+        auto& editor = dynamic_cast<TMakeScheduleDlg&>(shown);
+        EXPECT_EQ(editor.windowTitle(), " Edit Schedule: Calls.vks");
+        EXPECT_TRUE(editor.EditSBtn->isEnabled());
+        EXPECT_EQ(editor.Rows().Cell(1, 1), "Boston");
+        EXPECT_TRUE(editor.Rows().RowInactive(1));
+        editor.SetCurrentCell(1, 1);
+        editor.AddEditDeleteClick(emEditing);
+        EXPECT_TRUE(editor.InactiveCB->isChecked());
+        editor.EventEdit->setText("Called back");
+        editor.OKCancelBtnClick(true);
+        editor.SaveBtnClick();
+        editor.CloseSBtnClick();
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(RunScheduleEditor(true, 1));
+    tSchedule saved;
+    ASSERT_TRUE(ReadSchedule(SchedulesFolder + "Calls.vks", saved, false));
+    ASSERT_EQ(saved.Games.size(), 1u);
+    EXPECT_EQ(saved.Games[0]->EventText, "Called back");
+    EXPECT_NE(saved.Games[0]->Flags & gfInactive, 0u);
+    tMasterSchedule master;
+    tDayTables tables;
+    std::vector<std::string> shown{"Calls.vks"};
+    EXPECT_TRUE(
+        LoadShownSchedules(shown, master, tables, NoProgress(), false, tEnglishLocaleTexts()));
+    EXPECT_EQ(master.Schedules.size(), 1u);
+    EXPECT_TRUE(master.Games.empty());
 }
 
 TEST_F(EditorTest, CancelAnywhereWritesNothing) {

@@ -1,6 +1,7 @@
 // The schedule editor driven through its controls: modes, entry, validation, order, closing.
 #include <QAction>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -369,6 +370,27 @@ TEST_F(EditorTest, SearchExaminePurge) {
     EXPECT_EQ(dialog->Schedule().EntryCount(), 1);
     dialog->PurgeSBtnClick();
     EXPECT_EQ(prompts_.Informations.back(), "No \"unknown\" schedule entries found.");
+}
+
+TEST_F(EditorTest, LookItemsOfThePopupMenu) {
+    auto dialog = NewEditor(skTwoName);
+    const auto item = [&](const char* name) { return dialog->findChild<QAction*>(name); };
+    item("MainPopCalGrid")->trigger();
+    EXPECT_FALSE(dialog->TheCal->GridLines());
+    EXPECT_FALSE(item("MainPopCalGrid")->isChecked());
+    item("MainPopScheduleGrid")->trigger();
+    EXPECT_FALSE(dialog->ScheduleGrid->showGrid());
+    item("MainPopHints")->trigger();
+    EXPECT_FALSE(item("MainPopHints")->isChecked());
+    QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+    EXPECT_TRUE(dialog->eventFilter(dialog->AddSBtn, &tip));  // swallowed: no hint
+    prompts_.FontAnswers.push_back(
+        RecordingWidgetPrompts::FontChoice{QFont("Courier", 14), Qt::red});
+    item("MainPopFont")->trigger();
+    EXPECT_EQ(dialog->ScheduleGrid->font().family(), "Courier");
+    EXPECT_EQ(dialog->FirstTeamListBox->font().pointSize(), 14);
+    item("MainPopHelp")->trigger();
+    EXPECT_EQ(prompts_.HelpRequests, std::vector<int>{300});
 }
 
 TEST_F(EditorTest, NameDisplayAndEventText) {
