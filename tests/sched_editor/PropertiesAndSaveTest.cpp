@@ -2,6 +2,7 @@
 // that loads as the main window loads it.
 #include <QAction>
 #include <QButtonGroup>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,31 @@ TEST_F(EditorTest, PropertiesDialogPreparations) {
     noNames.OKBtnClick();  // never reads a names file
     EXPECT_EQ(noNames.result(), QDialog::Accepted);
     EXPECT_EQ(noNames.NamesCount, 0);
+}
+
+TEST_F(EditorTest, BrowseButtonsFillTheFields) {
+    TSchedulePropertiesDlg dialog(TSchedulePropertiesDlg::ppNewSchedule, true);
+    ScopedModalRunner runner([](QDialog& shown) {
+        if (auto* chooser = dynamic_cast<TGetFilenameDlg*>(&shown)) {
+            EXPECT_EQ(chooser->HelpContext, 310);
+            EXPECT_EQ(chooser->windowTitle(), " Choose a Names File");
+            chooser->SelectRow(0);
+            return int(QDialog::Accepted);
+        }
+        auto& save = dynamic_cast<QFileDialog&>(shown);
+        EXPECT_EQ(save.objectName(), "SaveDlg");
+        EXPECT_EQ(save.windowTitle(), " Velmar Calendar: Schedule File Name?");
+        EXPECT_EQ(save.directory().absolutePath() + "/", QString::fromStdString(SchedulesFolder));
+        save.selectFile(QString::fromStdString(SchedulesFolder + "Picked.vks"));
+        return int(QDialog::Accepted);
+    });
+    dialog.NamesFilenameBrowseBtn->click();
+    dialog.ScheduleFilenameBrowseBtn->click();
+    EXPECT_EQ(dialog.NamesFilenameEdit->text(), "Teams.vkn");
+    EXPECT_EQ(dialog.ScheduleFilenameEdit->text().toStdString(), SchedulesFolder + "Picked.vks");
+    dialog.OKBtnClick();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompts_.Questions.empty());  // in the schedules folder, with .vks: no question
 }
 
 TEST_F(EditorTest, PropertiesCommandChangesNamesTagsDescriptionAndFile) {
