@@ -155,7 +155,7 @@ void TMakeScheduleDlg::BuildControls() {
 
     TheCal = new tVelmarCalendar(this);
     TheCal->setObjectName("TheCal");
-    TheCal->setMinimumSize(210, 150);
+    TheCal->setMinimumSize(190, 120);
 
     auto* navigation = new QHBoxLayout;
     navigation->setSpacing(1);
@@ -334,6 +334,9 @@ void TMakeScheduleDlg::BuildControls() {
     MainSplitter->addWidget(upper);
     MainSplitter->addWidget(ScheduleGrid);
     MainSplitter->setStretchFactor(1, 1);
+    // A small window still shows a few entries below the controls.
+    MainSplitter->setChildrenCollapsible(false);
+    ScheduleGrid->setMinimumHeight(110);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MainSplitter);
     resize(860, 620);
@@ -497,7 +500,7 @@ void TMakeScheduleDlg::ShapeForKind() {
     }
     if (kind == skOneName) {
         SecondTeamListBox->parentWidget()->hide();
-        firstNamesLabel_->setText("&1 Name:");
+        firstNamesLabel_->setText("Name (&1):");
         FirstTeamListBox->setToolTip("Choose a name");
         findChild<QAction*>("MainPopPlaceNames")->setText("First Names");
         findChild<QAction*>("MainPopTeamNames")->setText("Last Names");
