@@ -67,6 +67,9 @@ int RowLines(const tPagePrinterEngine& engine, const QStringList& cells,
             continue;
         }
         QString rest = cells[static_cast<qsizetype>(i)];
+        if (engine.MeasureText(rest) <= widths[i]) {
+            continue;  // fits on one line: most cells
+        }
         int pieces = 0;
         while (!rest.isEmpty()) {
             BreakText(rest, widths[i], false, measure);
