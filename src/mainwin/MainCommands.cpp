@@ -165,7 +165,7 @@ std::vector<tCommand> TVelmarCalendarForm::CommandRows() {
         {.Main = "smCalToday",
          .Pop = "PopToday",
          .Caption = "&Today",
-         .Keys = "Alt+T",
+         .Keys = "Alt+T; Ctrl+T",  // the Today button's hint names Ctrl+T
          .Visible = NotSchedule,
          .Handler = [this] { TodayBtnClick(); }},
         {.Main = "smWeekPrev7",

@@ -206,6 +206,16 @@ bool TScheduleView::FindNext(const QString& text, bool matchCase) {
     return true;
 }
 
+QRect TScheduleView::CurrentRowArea() const {
+    const int row = scheduleGrid_->Model().ModelRow(scheduleGrid_->SelectedRow());
+    QRect area;
+    for (int column = 0; column < scheduleGrid_->model()->columnCount(); ++column) {
+        area |= scheduleGrid_->visualRect(scheduleGrid_->model()->index(row, column));
+    }
+    area &= scheduleGrid_->viewport()->rect();
+    return QRect(scheduleGrid_->viewport()->mapToGlobal(area.topLeft()), area.size());
+}
+
 std::optional<std::string> TScheduleView::CopyText(const std::string& caption) const {
     std::vector<std::string> scheduleItems;
     for (int item = 0; item < scheduleTypeCB_->count(); ++item) {

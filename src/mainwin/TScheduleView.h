@@ -58,6 +58,8 @@ class TScheduleView : public TMainView {
     // The find dialog's find-next from the current cell; false (after error -15) when the text
     // is not found.
     bool FindNext(const QString& text, bool matchCase);
+    // The visible part of the current row, in screen coordinates.
+    QRect CurrentRowArea() const;
 
   signals:
     // Open the week view at this day (double-click, Ctrl+Enter or View Week on a dated row).

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -10,7 +11,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 
 #include "mainwin/TCalendarToolbar.h"
 #include "mainwin/TCalendarView.h"
@@ -56,7 +56,7 @@ TVelmarCalendarForm::~TVelmarCalendarForm() {
 }
 
 void TVelmarCalendarForm::FormCreate() {
-    setWindowTitle(" Velmar Calendar");
+    setWindowTitle(Caption);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct tRestoreCursor {
         ~tRestoreCursor() { QApplication::restoreOverrideCursor(); }
@@ -224,27 +224,19 @@ tViewKind TVelmarCalendarForm::VisibleView() const {
 
 void TVelmarCalendarForm::ApplyPrefs() {
     tPrefsRec& prefs = d_->Prefs;
-    const tCalendarViewPrefs& calendar = prefs.CalendarViewPrefs;
-    const bool firstRun = !std::filesystem::exists(PrefsFilePath());
+    tCalendarViewPrefs& calendar = prefs.CalendarViewPrefs;
     const bool read = ReadPrefs(prefs, d_->Layouts, shownScheduleList_);
     // Default column widths that would cut this locale's dates or times are widened.
     FitDefaultColumnWidths(prefs.ScheduleViewPrefs, prefs.ShowDayNames, LocaleTexts());
     FitDefaultColumnWidths(prefs.WeekViewPrefs, prefs.ShowDayNames, LocaleTexts());
-    if (read && firstRun) {
-        // The stored default size was made for much smaller screens; a first start gets room to
-        // read the month. The size the user leaves is saved at close as usual.
-        resize(560, 460);
-    } else if (read) {
-        if (calendar.WindowState == wsMaximized) {
-            setWindowState(Qt::WindowMaximized);
-        } else {
-            if (calendar.WindowState == wsMinimized) {
-                setWindowState(Qt::WindowMinimized);
-            }
-            move(calendar.Left, calendar.Top);
-            resize(calendar.Width, calendar.Height);
-        }
+    if (!read || !calendar.SizeFromFile) {
+        // The stored default size was made for much smaller screens (the menu bar would not
+        // fit): without a saved size the window gets room to read the month. The size the user
+        // leaves is saved at close as usual.
+        calendar.Width = FirstStartSize.width();
+        calendar.Height = FirstStartSize.height();
     }
+    ApplyViewGeometry(tViewKind::Calendar);
     mainMenu_->setVisible(calendar.Menu);
     calToolbar_->setVisible(calendar.Toolbar);
 }
@@ -312,6 +304,21 @@ void TVelmarCalendarForm::SetMonthAndDate() {
     calToolbar_->ShowMonthAndYear(locale().monthName(calendar.Month(), QLocale::ShortFormat),
                                   calendar.Year());
     yearPopup_->SetYear(calendar.Year());
+    UpdateTitle();
+}
+
+void TVelmarCalendarForm::UpdateTitle() {
+    // Without the toolbar the month and year would show nowhere.
+    const tViewKind view = VisibleView();
+    const bool toolbar =
+        WithViewPrefs(d_->Prefs, view, [](const auto& prefs) { return prefs.Toolbar; });
+    QString title = Caption;
+    if (view != tViewKind::Schedule && !toolbar) {
+        const tVelmarCalendar& calendar = *Calendar();
+        title += " - " + locale().standaloneMonthName(calendar.Month(), QLocale::LongFormat) + ' ' +
+                 QString::number(calendar.Year());
+    }
+    setWindowTitle(title);
 }
 
 void TVelmarCalendarForm::EverybodyMouseClick() {
@@ -454,6 +461,19 @@ void TVelmarCalendarForm::FormClose() {
     shownScheduleList_.clear();
 }
 
+bool TVelmarCalendarForm::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+        windowState() == Qt::WindowNoState) {
+        // A maximised frame may lose its borders, and the window manager may report the state
+        // before the frame: the largest offset seen is the normal frame's.
+        const QPoint offset = geometry().topLeft() - frameGeometry().topLeft();
+        frameOffset_ =
+            QPoint(std::max(frameOffset_.x(), offset.x()), std::max(frameOffset_.y(), offset.y()));
+    }
+    return QMainWindow::event(event);
+}
+
 void TVelmarCalendarForm::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
@@ -471,6 +491,12 @@ bool TVelmarCalendarForm::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ContextMenu && centralWidget()->isAncestorOf(widget) &&
+        !yearPopup_->isAncestorOf(widget)) {
+        // A right-click anywhere in a view opens the pop-up menu, as Alt+F10 does.
+        mainPopupMenu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
     }
     if (event->type() == QEvent::ToolTip) {
         // Hints only when wanted, and only over controls that can be used.

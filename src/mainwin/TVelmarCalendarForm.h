@@ -88,12 +88,17 @@ class TVelmarCalendarForm : public QMainWindow {
     // Runs after an editor reported a save: reloads when a stamped file changed.
     void ReloadIfFilesChanged(bool scheduleEditor);
 
+    // The window's caption; the copies of the lists are headed by it.
+    static constexpr const char* Caption = " Velmar Calendar";
+    // The calendar view's size when the preferences give none.
+    static constexpr QSize FirstStartSize{560, 460};
     // F1 over the main window itself asks for this topic (the overview).
     static constexpr int HelpContext = 10;
     // The web address the "Visit Web Site" command opens.
     static const char* const WebSiteAddress;
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,6 +117,9 @@ class TVelmarCalendarForm : public QMainWindow {
     TMainView* View(tViewKind view) const;
     void RefreshWeekIfVisible();
     void SetMonthAndDate();
+    // The plain caption, or with the calendar's month and year while the view's toolbar that
+    // shows them is hidden.
+    void UpdateTitle();
 
     // The command table and the menus (MainCommands.cpp).
     std::vector<tCommand> CommandRows();
@@ -144,6 +152,8 @@ class TVelmarCalendarForm : public QMainWindow {
     void PutOnClipboard(const std::string& text);
     void SearchScheduleClick();
     void FindDlgFind();
+    // Pixels between the find dialog and the row it found.
+    static constexpr int FindDlgGap = 4;
     void CloseFindDlg();
 
     // Option commands (OptionCommands.cpp).
@@ -175,6 +185,8 @@ class TVelmarCalendarForm : public QMainWindow {
     tProgress* progress_;
     std::vector<std::string> shownScheduleList_;
     bool haveSchedules_ = false;
+    // Where the client area lies in the frame of the normal window, as last seen.
+    QPoint frameOffset_;
     bool use24HourClock_ = false;
 
     QWidget* viewsArea_ = nullptr;

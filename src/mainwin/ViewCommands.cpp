@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "mainwin/TCalendarToolbar.h"
 #include "mainwin/TCalendarView.h"
@@ -18,11 +19,13 @@
 #include "widgets/tVelmarCalendar.h"
 
 void TVelmarCalendarForm::SaveViewGeometry(tViewKind view) {
-    WithViewPrefs(Prefs(), view, [this](auto& prefs) { StoreGeometry(*this, prefs); });
+    WithViewPrefs(Prefs(), view,
+                  [this](auto& prefs) { StoreGeometry(*this, frameOffset_, prefs); });
 }
 
 void TVelmarCalendarForm::ApplyViewGeometry(tViewKind view) {
-    WithViewPrefs(Prefs(), view, [this](const auto& prefs) { RestoreGeometry(*this, prefs); });
+    WithViewPrefs(Prefs(), view,
+                  [this](const auto& prefs) { RestoreGeometry(*this, frameOffset_, prefs); });
 }
 
 void TVelmarCalendarForm::ShowViewToolbar(tViewKind view) {
@@ -42,6 +45,7 @@ void TVelmarCalendarForm::ShowViewToolbar(tViewKind view) {
             calToolbar_->ShowWeekSteps(prefs.WeekViewPrefs.Toolbar);
             break;
     }
+    UpdateTitle();
 }
 
 void TVelmarCalendarForm::smViewCalSched(int tag) {
@@ -62,6 +66,7 @@ void TVelmarCalendarForm::smViewCalSched(int tag) {
     }
     ApplyViewGeometry(target);
     View(target)->FocusTarget()->setFocus();
+    UpdateTitle();
     UpdateCommands();
 }
 
@@ -102,6 +107,7 @@ void TVelmarCalendarForm::EnterWeekView() {
     weekView_->show();
     RefreshWeekView();
     weekView_->FocusTarget()->setFocus();
+    UpdateTitle();
     UpdateCommands();
 }
 
@@ -115,8 +121,7 @@ void TVelmarCalendarForm::smWeekNextPrev7Days(bool forward) {
 }
 
 void TVelmarCalendarForm::CopyClick() {
-    // The copy is headed by the program's caption.
-    if (const auto text = View(VisibleView())->CopyText(" Velmar Calendar")) {
+    if (const auto text = View(VisibleView())->CopyText(Caption)) {
         PutOnClipboard(*text);
     }
 }
@@ -151,7 +156,22 @@ void TVelmarCalendarForm::FindDlgFind() {
     if (VisibleView() != tViewKind::Schedule) {
         return;
     }
-    scheduleView_->FindNext(findDlg_->FindText(), findDlg_->MatchCase());
+    if (!scheduleView_->FindNext(findDlg_->FindText(), findDlg_->MatchCase())) {
+        return;
+    }
+    // The dialog never hides the row it found: below the row where the screen has room, else
+    // above it.
+    const QRect row = scheduleView_->CurrentRowArea();
+    const QRect dialog = findDlg_->frameGeometry();
+    if (!dialog.intersects(row)) {
+        return;
+    }
+    const QRect screen = findDlg_->screen()->availableGeometry();
+    int top = row.bottom() + 1 + FindDlgGap;
+    if (top + dialog.height() > screen.bottom() + 1) {
+        top = row.top() - FindDlgGap - dialog.height();
+    }
+    findDlg_->move(dialog.left(), top);
 }
 
 void TVelmarCalendarForm::CloseFindDlg() {
