@@ -103,7 +103,7 @@ tRowRange PrintRowRange(const tGridRect& selection, int rowCount, int columnCoun
         range.Right = columnCount - 1;
         return range;
     }
-    range.First = std::max(selection.Top, 1);
+    range.First = std::max(selection.Top, 0);
     range.Left = std::max(selection.Left, 0);
     range.Right = std::min(selection.Right, columnCount - 1);
     range.End = selection.Bottom >= rowCount - 1 ? rowCount : selection.Bottom + 2;

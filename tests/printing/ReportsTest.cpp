@@ -153,6 +153,7 @@ TEST(TableReportTest, RowRangeFromTheSelection) {
         {{2, 7, 2, 7}, {1, 20, 0, 4}, 1, 18},      // one cell: every row but the last, all columns
         {{0, 3, 4, 5}, {3, 7, 0, 4}, 3, 5},        // rows 3-5 in full
         {{1, 15, 3, 19}, {15, 20, 1, 3}, 15, 18},  // down to the last row: it is left out
+        {{0, 0, 4, 2}, {0, 4, 0, 4}, 0, 2},        // from the title row, which prints too
     };
     for (const Case& c : cases) {
         const tRowRange range = PrintRowRange(c.Selection, 20, 5);
