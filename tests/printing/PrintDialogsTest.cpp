@@ -203,7 +203,7 @@ TEST(PrintSchedDlgTest, AFailedFirstReportDisablesTheControls) {
     TPrintSchedDlg dialog(layouts, nullptr, FixedPrinter(300));
     ScopedModalRunner runner([&](QDialog& d) {
         d.show();
-        QTest::qWait(400);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !prompts.Errors.empty(); }, 5000));
         return int(QDialog::Rejected);
     });
     dialog.PrintWeek(rows, kSingleCell, true, false);
