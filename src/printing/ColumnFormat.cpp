@@ -1,9 +1,8 @@
 #include "printing/ColumnFormat.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 double tColumnSpec::AbsWidth() const {
@@ -15,9 +14,11 @@ QString FormatWidth(double width) {
         width = 0;
     }
     // Fifteen significant digits, as the general format writes them: 1/25.4 stays readable.
+    // to_chars writes "." whatever the C library's numeric locale is.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", width);
-    QString text = QString::fromLatin1(buffer);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, width, std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
     if (text == "-0") {
         text = "0";
     }
@@ -34,11 +35,16 @@ bool ReadWidth(const QString& text, double& width) {
         return false;
     }
     const std::string bytes = plain.toStdString();
-    // strtod reads the C locale's "." whatever the process locale says.
-    const char* begin = bytes.c_str();
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    if (end != begin + bytes.size() || !std::isfinite(value)) {
+    // from_chars reads "." whatever the C library's numeric locale is (QGuiApplication sets it
+    // from the environment, where strtod would then want a ",").
+    const char* begin = bytes.data();
+    const char* end = begin + bytes.size();
+    if (begin != end && *begin == '+') {
+        ++begin;
+    }
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (begin == end || error != std::errc() || stop != end || !std::isfinite(value)) {
         return false;
     }
     width = value;

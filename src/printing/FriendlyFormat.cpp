@@ -1,7 +1,6 @@
 #include "printing/FriendlyFormat.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "printing/ColumnFormat.h"
@@ -57,8 +56,8 @@ tFriendlyResult ParseFriendlyFormat(const QString& friendly, QChar separator, do
     if (!std::isfinite(width) || width < 0) {
         width = 0;
     }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", width);
+    // QString::number writes "." whatever the C library's numeric locale is.
+    const QString written = QString::number(width, 'f', 2);
     tFriendlyResult result;
     result.Row = text;
     for (std::size_t s = 0; s < sections.size(); s++) {
@@ -66,7 +65,7 @@ tFriendlyResult ParseFriendlyFormat(const QString& friendly, QChar separator, do
             result.Format += separator;
         }
         result.Format += sections[s];
-        result.Format += QString::fromLatin1(buffer);
+        result.Format += written;
     }
     return result;
 }

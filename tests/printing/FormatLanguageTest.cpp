@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <clocale>
+#include <string>
 
 #include "printing/CellTokens.h"
 #include "printing/ColumnFormat.h"
@@ -63,6 +65,16 @@ TEST(ColumnFormatTest, WidthsAreWrittenWithAPointAndReadInEitherNotation) {
     EXPECT_DOUBLE_EQ(width, 2.5);
     EXPECT_EQ(FormatWidth(2.5), "2.5");
     EXPECT_EQ(NormalizeFormat("^1,75|>0.9", '|', 0), "^1.75|>0.9");
+    // As in a German session, where the application sets the C library's locale too.
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr ||
+        std::setlocale(LC_NUMERIC, "de_DE.utf8") != nullptr) {
+        EXPECT_TRUE(ReadWidth("246.2", width));
+        EXPECT_DOUBLE_EQ(width, 246.2);
+        EXPECT_EQ(NormalizeFormat("^246.2|>22.86", '|', 0), "^246.2|>22.86");
+        EXPECT_EQ(ParseFriendlyFormat("&lA&rB", '|', 6.5, {}).Format, "<3.25|>3.25");
+        std::setlocale(LC_NUMERIC, numeric.c_str());
+    }
     QLocale::setDefault(saved);
 
     EXPECT_FALSE(ReadWidth("", width));

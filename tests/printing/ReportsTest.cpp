@@ -290,6 +290,9 @@ TEST(TableReportTest, PageNumberColumnIsInchesInAMillimetreLayout) {
     auto engine = Schedule(NumberedRows(3), 1, layout);
     EXPECT_EQ(engine->MeasureUnit(), muMillimeters);
     EXPECT_TRUE(engine->HeaderFormat().endsWith("|>22.86")) << engine->HeaderFormat().toStdString();
+    const tReplay page = Replay(*engine, 1);
+    EXPECT_EQ(Descriptions(page), Numbered(1, 3));
+    ASSERT_NE(page.Find("1"), nullptr);
 }
 
 TEST(PrintReportTest, PreviewAndPrintMakeTheSamePagesAndFailuresAreReported) {

@@ -120,3 +120,17 @@ expect_match("${err}" "^Error -7: Error printing.: ")
 if(EXISTS ${WORK}/bad.pdf)
     message(FATAL_ERROR "a failed print left a file")
 endif()
+
+# A German session (decimal comma, A4, millimetres): the column widths still read, every row
+# is printed with the page-number column an inch from the right.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ${VKCAL}
+                        --data ${WORK} --show Hoops.vks print schedule -o ${WORK}/de.pdf
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "German print failed: ${out}${err}")
+endif()
+pdf_info(${WORK}/de.pdf)
+expect_match("${info}" "Page size: +595(\\.[0-9]+)? x 842(\\.[0-9]+)? pts")
+pdf_text(${WORK}/de.pdf)
+expect_match("${text}" "Velmar Calendar: All Schedules +1\n")
+expect_match("${text}" "Atlanta at Miami")
