@@ -6,10 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -17,9 +17,12 @@
 #include <QToolButton>
 
 #include "PrintingTestSupport.h"
+#include "model/EnglishLocaleTexts.h"
+#include "printing/PrintCommands.h"
 #include "printing/THowManyColsDlg.h"
 #include "printing/TMyPrintDialog.h"
 #include "printing/TPrintSchedDlg.h"
+#include "printing/TableReport.h"
 #include "support/RecordingWidgetPrompts.h"
 #include "widgets/ModalRunner.h"
 
@@ -322,6 +325,71 @@ TEST(HowManyColsDlgTest, OneTwoOrCancel) {
     THowManyColsDlg dialog;
     Child<QPushButton>(dialog, "HelpBtn")->click();
     EXPECT_EQ(prompts.HelpRequests, std::vector<int>({414}));
+}
+
+// One schedule "Hoops" of a kind, naming Miami (ID 6).
+tMasterSchedule OneSchedule(std::int32_t kind) {
+    tMasterSchedule master;
+    auto info = std::make_unique<tIndSchedInfo>();
+    info->Kind = kind;
+    info->Description = "Hoops";
+    info->PlaceNames = {"unknown", "Miami"};
+    info->TeamNames = {"unknown", "Heat"};
+    info->CombinedNames = {"unknown", "Miami Heat"};
+    info->IndexByID = {{0, 0}, {6, 1}};
+    info->IndexByRow = {{0, 0}, {6, 1}};
+    master.Schedules.push_back(std::move(info));
+    return master;
+}
+
+TEST(PrintCommandsTest, ScheduleTitleFollowsTheFilters) {
+    const tMasterSchedule named = OneSchedule(skTwoName);
+    EXPECT_EQ(ScheduleReportTitle(named, {-1, -1}, 1), "All Schedules");
+    EXPECT_EQ(ScheduleReportTitle(named, {0, -1}, 1), "Hoops");
+    EXPECT_EQ(ScheduleReportTitle(named, {0, 6}, 1), "Hoops: Miami");
+    EXPECT_EQ(ScheduleReportTitle(named, {0, 6}, 3), "Hoops: Miami Heat");
+    EXPECT_EQ(ScheduleReportTitle(named, {0, 0}, 1), "Hoops: unknown");
+    EXPECT_EQ(ScheduleReportTitle(OneSchedule(skNoName), {0, -1}, 1), "Hoops");
+}
+
+TEST(PrintCommandsTest, EachViewPreviewsItsReportAndTheScheduleAsksForColumnsFirst) {
+    ScopedRecordingWidgetPrompts prompts;
+    tPrintLayouts layouts = InchLayouts();
+    const tMasterSchedule master = OneSchedule(skTwoName);
+    const tRows rows(100);
+    std::vector<std::string> seen;
+    int columns = 2;
+    ScopedModalRunner runner([&](QDialog& d) {
+        seen.push_back(d.objectName().toStdString());
+        if (d.objectName() == "THowManyColsDlg") {
+            if (columns == 0) {
+                return int(QDialog::Rejected);
+            }
+            Child<QRadioButton>(d, columns == 2 ? "TwoColsRB" : "OneColRB")->setChecked(true);
+            return int(QDialog::Accepted);
+        }
+        auto& preview = static_cast<TPrintSchedDlg&>(d);
+        preview.show();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return preview.PgPrinter().Engine().PageCount() > 0; }, 5000));
+        seen.push_back(preview.PgPrinter().Engine().Title().toStdString() + " " +
+                       std::to_string(preview.ColumnsChoice()));
+        preview.hide();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(PrintPreviewScheduleClick(nullptr, rows, kSingleCell, master, {0, 6}, 1, layouts,
+                                          true, true));
+    columns = 0;
+    EXPECT_FALSE(PrintPreviewScheduleClick(nullptr, rows, kSingleCell, master, {0, 6}, 1, layouts,
+                                           true, true));
+    EXPECT_TRUE(
+        PrintPreviewCalendarClick(nullptr, 2010, 5, tEnglishLocaleTexts(), layouts, true, true));
+    EXPECT_TRUE(PrintPreviewWeekClick(nullptr, rows, kSingleCell, layouts, true, true));
+    EXPECT_EQ(seen, std::vector<std::string>({"THowManyColsDlg", "TPrintSchedDlg", "Hoops: Miami 2",
+                                              "THowManyColsDlg", "TPrintSchedDlg",
+                                              "Velmar Calendar: May 2010 1", "TPrintSchedDlg",
+                                              "Games/Events 1"}));
+    EXPECT_TRUE(prompts.Errors.empty());
 }
 
 }  // namespace
