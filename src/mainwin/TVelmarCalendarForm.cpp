@@ -15,6 +15,7 @@
 #include "mainwin/TCalendarToolbar.h"
 #include "mainwin/TCalendarView.h"
 #include "mainwin/TCommandTable.h"
+#include "mainwin/TFindDlg.h"
 #include "mainwin/THelpKeyFilter.h"
 #include "mainwin/TLocationsDlg.h"
 #include "mainwin/TScheduleView.h"
@@ -489,6 +490,14 @@ void TVelmarCalendarForm::changeEvent(QEvent* event) {
 
 bool TVelmarCalendarForm::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget != nullptr && widget == findDlg_ && event->type() == QEvent::WindowActivate &&
+        findDlgCorner_) {
+        // Shown and framed by now: its frame's corner goes where it was asked for.
+        if (findDlg_->frameGeometry().topLeft() != *findDlgCorner_) {
+            findDlg_->move(*findDlgCorner_);
+        }
+        findDlgCorner_.reset();
+    }
     if (widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
     }

@@ -202,6 +202,8 @@ class TVelmarCalendarForm : public QMainWindow {
     QTimer* appTimer_ = nullptr;
     TFindDlg* findDlg_ = nullptr;
     bool findDlgOpen_ = false;
+    // Where the find dialog's frame goes when it opens, until it has been put there.
+    std::optional<QPoint> findDlgCorner_;
     TLocationsDlg* locationsDlg_ = nullptr;
     // The prompts the help handler was installed on, and the handler it replaced.
     WidgetPrompts* helpPrompts_ = nullptr;

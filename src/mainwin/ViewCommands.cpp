@@ -143,9 +143,13 @@ void TVelmarCalendarForm::SearchScheduleClick() {
     if (findDlg_ == nullptr) {
         findDlg_ = new TFindDlg(this);
         connect(findDlg_, &TFindDlg::Find, this, &TVelmarCalendarForm::FindDlgFind);
+        findDlg_->installEventFilter(this);
         connect(findDlg_, &QDialog::finished, this, [this] { findDlgOpen_ = false; });
     }
-    findDlg_->move(centralWidget()->mapToGlobal(QPoint(0, 0)));
+    // The frame's corner, not the client area's, so that its title bar never covers the menu
+    // bar; a window manager that placed the client area there is corrected once it is shown.
+    findDlgCorner_ = centralWidget()->mapToGlobal(QPoint(0, 0));
+    findDlg_->move(*findDlgCorner_);
     findDlg_->show();
     findDlg_->raise();
     findDlg_->activateWindow();
