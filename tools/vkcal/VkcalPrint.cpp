@@ -205,6 +205,13 @@ int RunPrint(const std::vector<std::string>& arguments) {
             qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
         }
     }
+    // Qt's own warnings (a painter that cannot begin on an unwritable file) would add lines to
+    // the one line vkcal gives an error; the failure itself is reported as a numbered error.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::cerr << text.simplified().toStdString() << "\n";
+        }
+    });
     static int argc = 1;
     static char name[] = "vkcal";
     static char* argv[] = {name, nullptr};
