@@ -7,12 +7,10 @@
 //     the page's texts with plain drawText into the same image (paint_over_drawtext).
 //
 //   build-NAME/bench/bench_print_reports
-//   targets: print_over_list <= 40; layout_over_cells <= 15; preview page at 100 % <= 30 ms
+//   targets: print_over_list <= 40; one-column layout >= 500 pages_per_s; preview page at
+//            100 % <= 30 ms and paint_over_drawtext <= 1.5
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -24,6 +22,7 @@
 #include <random>
 
 #include "BenchSchedules.h"
+#include "BenchVkcal.h"
 #include "model/EnglishLocaleTexts.h"
 #include "model/Folders.h"
 #include "model/NamesFile.h"
@@ -33,8 +32,6 @@
 #include "printing/TPagePrinter.h"
 #include "printing/TableReport.h"
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,10 +39,6 @@ namespace {
 constexpr int kEntries = 100000;
 constexpr tGridRect kSingleCell{0, 1, 0, 1};
 const tEnglishLocaleTexts kEnglish;
-
-double Seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 // One two-name schedule of 100,000 entries with its names file in a temporary data folder,
 // loaded and listed as the window lists it.
@@ -175,30 +168,6 @@ void BM_PreviewPage100(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewPage100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Runs vkcal with arguments, its output written to output; the wall time, or -1 on failure.
-double RunVkcal(const std::vector<std::string>& arguments, const std::string& output) {
-    std::vector<std::string> all = {VKCAL_PATH};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, VKCAL_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-        waitpid(pid, &status, 0);
-    }
-    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-    posix_spawn_file_actions_destroy(&actions);
-    return status == 0 ? seconds : -1;
-}
-
 void BM_VkcalPrintOverList(benchmark::State& state) {
     const std::string folder = Data().Folder();
     const std::vector<std::string> list = {"--data", folder, "--show", "Bench.vks", "list"};
@@ -209,8 +178,8 @@ void BM_VkcalPrintOverList(benchmark::State& state) {
     double listed = 0;
     int pages = 0;
     for (auto _ : state) {
-        const double listSeconds = RunVkcal(list, out);
-        const double printSeconds = RunVkcal(print, out);
+        const double listSeconds = RunVkcalAt(VKCAL_PATH, list, out.c_str());
+        const double printSeconds = RunVkcalAt(VKCAL_PATH, print, out.c_str());
         if (listSeconds < 0 || printSeconds < 0) {
             state.SkipWithError("vkcal failed");
             return;

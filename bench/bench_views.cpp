@@ -7,10 +7,7 @@
 //            vkcal week <= 3 x vkcal info (week_over_info)
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +16,7 @@
 #include <random>
 
 #include "BenchSchedules.h"
+#include "BenchVkcal.h"
 #include "model/CopyText.h"
 #include "model/DayCount.h"
 #include "model/EnglishLocaleTexts.h"
@@ -29,8 +27,6 @@
 #include "model/ScheduleLoader.h"
 #include "model/WeekRows.h"
 
-extern char** environ;
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,10 +36,6 @@ constexpr int kFirstYear = 2020;
 constexpr int kYears = 10;
 
 const tEnglishLocaleTexts kEnglish;
-
-double Seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 // One two-name schedule of 100,000 entries over ten years (6 % repeating) with its names file, in
 // a temporary data folder, loaded into a master schedule as the window loads it.
@@ -184,31 +176,8 @@ void BM_WeekRefreshAllWeekly(benchmark::State& state) {
 BENCHMARK(BM_WeekRefreshAllWeekly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 #ifdef VKCAL_PATH
-// Runs vkcal with arguments, its output written to output; the wall time from start to exit, or
-// -1 when it failed.
 double RunVkcal(const std::vector<std::string>& arguments, const char* output = "/dev/null") {
-    std::vector<std::string> all = {VKCAL_PATH};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, VKCAL_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-        waitpid(pid, &status, 0);
-    }
-    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-    posix_spawn_file_actions_destroy(&actions);
-    if (status != 0) {
-        return -1;
-    }
-    return seconds;
+    return RunVkcalAt(VKCAL_PATH, arguments, output);
 }
 
 void BM_VkcalWeekOverInfo(benchmark::State& state) {
