@@ -1,4 +1,4 @@
-// The reports over 100,000 shown entries (about 1,600 Letter pages in one column):
+// The reports over 100,000 shown entries (about 1,850 Letter pages in one column):
 //   - `vkcal print schedule` to PDF against `vkcal list` of the same schedule, both as child
 //     processes in the same run (print_over_list), and the pages it writes per second;
 //   - laying out the schedule report in the process, one and two columns a page, against
