@@ -435,7 +435,8 @@ void TPrintSchedDlg::PageSetupBtnClick() {
     tPagePrinterEngine& engine = pgPrinter_->Engine();
     QPrinter& printer = ApplicationPrinter();
     const QPageLayout::Unit unit = LayoutUnit(engine.MeasureUnit());
-    QPageLayout offered = printer.pageLayout();
+    const QPageLayout before = printer.pageLayout();
+    QPageLayout offered = before;
     offered.setUnits(unit);
     offered.setOrientation(engine.Orientation() == poLandscape ? QPageLayout::Landscape
                                                                : QPageLayout::Portrait);
@@ -445,6 +446,7 @@ void TPrintSchedDlg::PageSetupBtnClick() {
                                  engine.MarginBottom()));
     printer.setPageLayout(offered);
     if (!prompts->PageSetup(printer)) {
+        printer.setPageLayout(before);  // Cancel changes nothing
         return;
     }
     const QPageLayout chosen = printer.pageLayout();

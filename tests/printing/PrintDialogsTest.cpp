@@ -19,6 +19,7 @@
 #include "PrintingTestSupport.h"
 #include "model/EnglishLocaleTexts.h"
 #include "printing/PrintCommands.h"
+#include "printing/PrintTarget.h"
 #include "printing/THowManyColsDlg.h"
 #include "printing/TMyPrintDialog.h"
 #include "printing/TPrintSchedDlg.h"
@@ -176,12 +177,17 @@ TEST(PrintSchedDlgTest, FontPageSetupAndGridLinesRemakeTheReportAndKeepTheLayout
             EXPECT_GT(engine.PageCount(), pages);
             EXPECT_EQ(Replay(engine, 1).Find("Entry 1")->Font.family(), "Liberation Serif");
 
+            const QPageLayout before = ApplicationPrinter().pageLayout();
+            d.PageSetupBtnClick();  // Cancel: nothing changes
+            EXPECT_TRUE(ApplicationPrinter().pageLayout().isEquivalentTo(before));
+            EXPECT_EQ(engine.Orientation(), poPortrait);
+
             QPageLayout landscape(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
                                   QMarginsF(0.5, 0.75, 0.5, 0.75), QPageLayout::Inch);
             prompts.PageSetupAnswers.push_back(landscape);
             d.PageSetupBtnClick();
-            ASSERT_EQ(prompts.PageLayoutsOffered.size(), 1u);
-            EXPECT_NEAR(prompts.PageLayoutsOffered[0].margins(QPageLayout::Inch).top(), 1.0, 1e-6);
+            ASSERT_EQ(prompts.PageLayoutsOffered.size(), 2u);
+            EXPECT_NEAR(prompts.PageLayoutsOffered[1].margins(QPageLayout::Inch).top(), 1.0, 1e-6);
             EXPECT_EQ(engine.Orientation(), poLandscape);
 
             d.ShowGridLinesBtnClick();
