@@ -2,8 +2,9 @@
 // The main window: it owns the master schedule, its day tables, the shown-schedule list and the
 // settings records, feeds the three views (calendar, schedule list, week) and routes the commands
 // of its menus, toolbar and keys. Start-up loading and the orderly close live here; the command
-// table is MainCommands.cpp, view switching, search and copy ViewCommands.cpp, the options
-// OptionCommands.cpp and the file commands FileCommands.cpp.
+// table in MainCommands.cpp, the calendar commands in CalendarCommands.cpp, view switching,
+// search and copy in ViewCommands.cpp, the options in OptionCommands.cpp, the file commands in
+// FileCommands.cpp and help in HelpCommands.cpp.
 
 #include <QMainWindow>
 #include <cstdint>
@@ -127,7 +128,7 @@ class TVelmarCalendarForm : public QMainWindow {
     void UpdateCommands();
     void ShowPopupMenu();
 
-    // Calendar commands: nothing in the schedule view.
+    // Calendar commands (CalendarCommands.cpp): nothing in the schedule view.
     void StepCalendar(const std::function<void()>& step);
     void PrevMonthClick();
     void NextMonthClick();
