@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     TAboutBox splash;
     splash.ShowAsSplash();
     TProgressDlg progress;
-    QApplication::setApplicationDisplayName("Velmar Calendar");
+    // The name only, not a display name: Qt would append a display name to every dialog's
+    // caption (" Error/Warning — Velmar Calendar"), and the captions are meant as written.
     QApplication::setApplicationName("Velmar Calendar");
 
     int result = 0;
