@@ -8,6 +8,7 @@
 #include "mainwin/TCommandTable.h"
 #include "mainwin/TVelmarCalendarForm.h"
 #include "platform/HelpViewer.h"
+#include "printing/PrintCommands.h"
 
 namespace {
 
@@ -50,32 +51,55 @@ std::vector<tCommand> TVelmarCalendarForm::CommandRows() {
          .Caption = "&Select Schedules...",
          .HelpContext = 412,
          .Handler = [this] { smFileAddRemoveSchedsClick(); }},
-        // Printing has no handler yet: its items show disabled.
         {.Main = "smFilePreview",
          .Pop = "PopPreview",
          .Caption = "Print Pre&view...",
-         .PopCaption = "Pre&view..."},
-        {.Main = "smFilePrint", .Pop = "PopPrint", .Caption = "&Print..."},
+         .PopCaption = "Pre&view...",
+         .Handler = [this] { PrintPreviewClick(true); }},
+        {.Main = "smFilePrint",
+         .Pop = "PopPrint",
+         .Caption = "&Print...",
+         .Handler = [this] { PrintPreviewClick(false); }},
         {.Main = "smFilePrinterSetup",
          .Pop = "PopFilePrinterSetup",
          .Caption = "Printer Set&up...",
-         .PopCaption = "Printer &Setup..."},
+         .PopCaption = "Printer &Setup...",
+         .Handler = [] { smFilePrinterSetupClick(); }},
         {.Main = "smFileLocations",
          .Pop = "",
          .Caption = "File &Locations...",
          .Handler = [this] { smFileLocationsClick(); }},
+        // Interchange with other calendars: placed after the File menu's own items.
+        {.Main = "smFileExportICalendar",
+         .Pop = "",
+         .Caption = "&Export to iCalendar...",
+         .Handler = [this] { ExportICalendarClick(); }},
+        {.Main = "smFileImportICalendar",
+         .Pop = "",
+         .Caption = "&Import from iCalendar...",
+         .Handler = [this] { ImportICalendarClick(); }},
         {.Main = "smFileExit",
          .Pop = "PopFileExit",
          .Caption = "E&xit",
          .Keys = "Alt+X",
          .Handler = [this] { close(); }},
-        // Edit: the editors have no handler yet, so their items show disabled.
+        // Edit
         {.Main = "smEditCreateSchedule",
          .Pop = "PopCreateSchedule",
-         .Caption = "Create S&chedule..."},
-        {.Main = "smEditEditSchedule", .Pop = "PopEditSchedule", .Caption = "Edit &Schedule..."},
-        {.Main = "smEditCreateNames", .Pop = "PopCreateNames", .Caption = "Create N&ames File..."},
-        {.Main = "smEditEditNames", .Pop = "PopEditNames", .Caption = "Edit &Names File..."},
+         .Caption = "Create S&chedule...",
+         .Handler = [this] { RunEditor(tEditorKind::Schedule, false); }},
+        {.Main = "smEditEditSchedule",
+         .Pop = "PopEditSchedule",
+         .Caption = "Edit &Schedule...",
+         .Handler = [this] { RunEditor(tEditorKind::Schedule, true); }},
+        {.Main = "smEditCreateNames",
+         .Pop = "PopCreateNames",
+         .Caption = "Create N&ames File...",
+         .Handler = [this] { RunEditor(tEditorKind::Names, false); }},
+        {.Main = "smEditEditNames",
+         .Pop = "PopEditNames",
+         .Caption = "Edit &Names File...",
+         .Handler = [this] { RunEditor(tEditorKind::Names, true); }},
         {.Main = "EditDividingLine",
          .Pop = "PopEditDividingLine",
          .Caption = nullptr,
@@ -321,7 +345,8 @@ void TVelmarCalendarForm::BuildMenus() {
     table.Place(menu("mmFile", "&File"),
                 {"smFileAddScheds", "-FilePrintDividingLine", "smFilePreview", "smFilePrint",
                  "smFilePrinterSetup", "-FileLocationsDividingLine", "smFileLocations",
-                 "-FileExitDividingLine", "smFileExit"});
+                 "-FileExitDividingLine", "smFileExit", "-FileInterchangeDividingLine",
+                 "smFileExportICalendar", "smFileImportICalendar"});
     table.Place(menu("mmEdit", "&Edit"),
                 {"smEditCreateSchedule", "smEditEditSchedule", "smEditCreateNames",
                  "smEditEditNames", "-EditDividingLine", "smEditCopy", "smEditSchedSearch",

@@ -4,7 +4,7 @@
 // of its menus, toolbar and keys. Start-up loading and the orderly close live here; the command
 // table in MainCommands.cpp, the calendar commands in CalendarCommands.cpp, view switching,
 // search and copy in ViewCommands.cpp, the options in OptionCommands.cpp, the file commands in
-// FileCommands.cpp and help in HelpCommands.cpp.
+// FileCommands.cpp, the editors in EditorCommands.cpp and help in HelpCommands.cpp.
 
 #include <QMainWindow>
 #include <cstdint>
@@ -174,7 +174,13 @@ class TVelmarCalendarForm : public QMainWindow {
     // The master schedule for the commands that re-sort it; null when none exists.
     tMasterSchedule* EditableMaster();
 
-    // File and help commands.
+    // The editors (EditorCommands.cpp).
+    enum class tEditorKind { Schedule, Names };
+    void RunEditor(tEditorKind editor, bool editing);
+    // File and help commands; printing and calendar interchange (FileCommands.cpp).
+    void PrintPreviewClick(bool preview);
+    void ExportICalendarClick();
+    void ImportICalendarClick();
     void smFileAddRemoveSchedsClick();
     void smFileLocationsClick();
     void smHelpAboutClick();

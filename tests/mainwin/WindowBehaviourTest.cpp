@@ -1,7 +1,6 @@
 // The window as a user meets it: geometry that survives a close and a maximise, a window pulled
 // back from an unplugged screen, the first-start size, right-click and Ctrl+T, the month in the
-// title while the toolbar is hidden, the find dialog that never hides what it found, and the
-// commands that are not built yet.
+// title while the toolbar is hidden, and the find dialog that never hides what it found.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -233,21 +232,4 @@ TEST_F(ListViewsTest, AScheduleWhoseEntriesAreAllInactiveIsInTheFilter) {
     ChooseSchedule(2);
     EXPECT_EQ(Column(Grid(), 1), std::vector<std::string>{""});
     EXPECT_EQ(Form->ShownScheduleList(), (std::vector<std::string>{"Chess.vks", "Paused.vks"}));
-}
-
-TEST_F(MainWindowTest, EditorAndPrintingItemsAreDisabledUntilTheyLand) {
-    MakeForm();
-    for (const char* name :
-         {"smEditCreateSchedule", "smEditEditSchedule", "smEditCreateNames", "smEditEditNames",
-          "smFilePreview", "smFilePrint", "smFilePrinterSetup", "PopCreateSchedule",
-          "PopEditSchedule", "PopCreateNames", "PopEditNames", "PopPreview", "PopPrint",
-          "PopFilePrinterSetup"}) {
-        QAction* item = Action(name);
-        ASSERT_NE(item, nullptr) << name;
-        EXPECT_FALSE(item->isEnabled()) << name;
-        emit Child<QMenu>("MainPopupMenu")->aboutToShow();
-        EXPECT_FALSE(item->isEnabled()) << name;
-    }
-    EXPECT_TRUE(Action("smFileAddScheds")->isEnabled());
-    EXPECT_TRUE(Action("PopFileExit")->isEnabled());
 }
