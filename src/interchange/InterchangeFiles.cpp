@@ -105,9 +105,14 @@ bool ImportICalendarFile(const std::string& icsPath, const std::string& schedule
                          const std::string& description, std::vector<std::string>& report,
                          std::string& error, tProgress& progress) {
     std::string text;
-    if (!ReadText(icsPath, text, error)) {
-        return false;
-    }
+    return ReadText(icsPath, text, error) &&
+           ImportICalendarText(text, icsPath, schedulePath, description, report, error, progress);
+}
+
+bool ImportICalendarText(const std::string& text, const std::string& icsPath,
+                         const std::string& schedulePath, const std::string& description,
+                         std::vector<std::string>& report, std::string& error,
+                         tProgress& progress) {
     tICalendarImport imported;
     if (!ImportICalendar(text, imported, error, progress)) {
         return false;
@@ -132,9 +137,18 @@ std::string NewScheduleFileName(const std::string& folder, const std::string& im
 }
 
 bool ExportCsvFile(const std::string& path, const std::string& csvPath, std::string& error) {
+    std::string csv;
+    return CsvOfFile(path, csv) && WriteText(csvPath, csv, error);
+}
+
+bool CsvOfFile(const std::string& path, std::string& csv) {
     if (IsNamesContainer(path)) {
         std::vector<tNameRow> rows;
-        return ReadNameRows(path, rows) && WriteText(csvPath, NamesToCsv(rows), error);
+        if (!ReadNameRows(path, rows)) {
+            return false;
+        }
+        csv = NamesToCsv(rows);
+        return true;
     }
     tSchedule schedule;
     if (!ReadSchedule(path, schedule, false)) {
@@ -150,16 +164,21 @@ bool ExportCsvFile(const std::string& path, const std::string& csvPath, std::str
             return false;
         }
     }
-    return WriteText(csvPath, ScheduleToCsv(schedule, names), error);
+    csv = ScheduleToCsv(schedule, names);
+    return true;
 }
 
 bool ImportCsvFile(const std::string& csvPath, const std::string& outPath,
                    const std::string& namesPath, std::vector<std::string>& problems,
                    std::string& error) {
     std::string text;
-    if (!ReadText(csvPath, text, error)) {
-        return false;
-    }
+    return ReadText(csvPath, text, error) &&
+           ImportCsvText(text, csvPath, outPath, namesPath, problems, error);
+}
+
+bool ImportCsvText(const std::string& text, const std::string& csvPath, const std::string& outPath,
+                   const std::string& namesPath, std::vector<std::string>& problems,
+                   std::string& error) {
     std::string description;
     if (!Utf8ToCp1252(Stem(csvPath), description)) {
         description = "Imported from CSV";

@@ -22,6 +22,11 @@ bool ImportICalendarFile(const std::string& icsPath, const std::string& schedule
                          const std::string& description, std::vector<std::string>& report,
                          std::string& error, tProgress& progress);
 
+// The same for the text of an .ics file already read; icsPath gives the description's fallback.
+bool ImportICalendarText(const std::string& text, const std::string& icsPath,
+                         const std::string& schedulePath, const std::string& description,
+                         std::vector<std::string>& report, std::string& error, tProgress& progress);
+
 // A schedule file name (no folder) in folder that is not taken yet, from the name of the file
 // imported: "Club.ics" -> "Club.vks", then "Club 2.vks", "Club 3.vks", ...
 std::string NewScheduleFileName(const std::string& folder, const std::string& importedPath);
@@ -29,10 +34,16 @@ std::string NewScheduleFileName(const std::string& folder, const std::string& im
 // A schedule file (.vks) or names file (.vkn, by its magic) as CSV. A schedule's names come from
 // its names file: beside the schedule when it is there, else where the program finds it.
 bool ExportCsvFile(const std::string& path, const std::string& csvPath, std::string& error);
+// The CSV text of the schedule or names file at path; false after the reader's numbered error.
+bool CsvOfFile(const std::string& path, std::string& csv);
 
 // A CSV file into a schedule file (csv of entries; namesPath names the names file of their
 // names, or is empty) or a names file (when outPath ends with ".vkn"). problems lists the bad rows
 // when the file is refused.
 bool ImportCsvFile(const std::string& csvPath, const std::string& outPath,
+                   const std::string& namesPath, std::vector<std::string>& problems,
+                   std::string& error);
+// The same for the text of a CSV file already read; csvPath gives the description.
+bool ImportCsvText(const std::string& text, const std::string& csvPath, const std::string& outPath,
                    const std::string& namesPath, std::vector<std::string>& problems,
                    std::string& error);

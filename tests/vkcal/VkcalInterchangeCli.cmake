@@ -85,6 +85,45 @@ expect_text("${err}" "${WORK}/games.csv: line 3: Name 2 \"Seattle\" is not in th
 vkcal(1 import-csv ${WORK}/games.csv ${WORK}/games.vks)
 expect_match("${err}" "name the names file")
 
+# Files that cannot be read or written: one line on stderr, the numbered error, exit 1. An input
+# that cannot be read is the error of the file being made (as for create), an export that cannot
+# be written -8; schedule and names files give the errors dump gives for them.
+file(WRITE ${WORK}/plain.txt "not a folder")
+foreach(case
+        "import-ics|${WORK}/missing.ics|${WORK}/m.vks|Error -18: Error writing the new schedule to disk.: No such file or directory [${WORK}/missing.ics]"
+        "import-csv|${WORK}/missing.csv|${WORK}/m.vks|Error -18: Error writing the new schedule to disk.: No such file or directory [${WORK}/missing.csv]"
+        "import-csv|${WORK}/missing.csv|${WORK}/m.vkn|Error -20: Error writing the names to disk.: No such file or directory [${WORK}/missing.csv]"
+        "export-csv|${S}/Missing.vks|${WORK}/m.csv|Error -4: Error reading schedule file.: No such file or directory [${S}/Missing.vks]"
+        "export-csv|${S}/Missing.vkn|${WORK}/m.csv|Error -2: Error reading names file.: No such file or directory [${S}/Missing.vkn]"
+        "export-csv|${WORK}/names.csv|${WORK}/m.csv|Error -11: The file is not a valid schedule file.: ${WORK}/names.csv"
+        "export-csv|${S}/Hoops.vks|${WORK}/plain.txt/m.csv|Error -8: Unable to save/compress the file.: Not a directory [${WORK}/plain.txt/m.csv]"
+        "export-ics|--show|Hoops.vks|Error -8: Unable to save/compress the file.: Not a directory [${WORK}/plain.txt/m.ics]")
+    string(REPLACE "|" ";" words "${case}")
+    list(POP_BACK words expected)
+    if(words MATCHES "^export-ics")
+        list(APPEND words ${WORK}/plain.txt/m.ics)
+    endif()
+    vkcal(1 --data ${WORK} ${words})
+    expect_text("${err}" "${expected}\n")
+endforeach()
+file(WRITE ${WORK}/plain.vkn "not names")
+vkcal(1 export-csv ${WORK}/plain.vkn ${WORK}/m.csv)
+expect_text("${err}" "Error -10: The file is not a valid names file.: ${WORK}/plain.vkn\n")
+file(WRITE ${WORK}/cut.vks "!HZLAAAAgarbage")
+vkcal(1 export-csv ${WORK}/cut.vks ${WORK}/m.csv)
+expect_match("${err}" "^Error -17: Unable to load/uncompress the file\\.: [^\n]+\n$")
+# The names file of a CSV import that is not there.
+vkcal(1 import-csv ${WORK}/calls.csv ${WORK}/m.vks --names ${WORK}/Missing.vkn)
+expect_match("${err}" "^Error -2: Error reading names file\\.: [^\n]*Missing\\.vkn\\]\n$")
+foreach(name m.vks m.vkn m.csv plain.txt/m.ics)
+    if(EXISTS ${WORK}/${name})
+        message(FATAL_ERROR "a failed command wrote ${name}")
+    endif()
+endforeach()
+# Command-line mistakes stay plain vkcal lines.
+vkcal(1 import-csv ${WORK}/calls.csv ${WORK}/m.txt)
+expect_match("${err}" "^vkcal: usage: vkcal import-csv ")
+
 vkcal(0 --help)
 expect_match("${out}" "\n  export-ics \\[--show FILE\\]\\.\\.\\. OUT\\.ics +write the shown schedules")
 expect_match("${out}" "\n  import-csv IN\\.csv OUT\\.vks\\|OUT\\.vkn \\[--names FILE\\.vkn\\] ")

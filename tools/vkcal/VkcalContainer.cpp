@@ -10,20 +10,11 @@
 #include "compress/Stream.h"
 #include "compress/Tlzrw1.h"
 #include "model/Errors.h"
-#include "model/SafeFile.h"
 
 namespace {
 
 // Failures are the numbered errors the program shows: -8 when compressing fails, -17 when a
 // container cannot be read or decoded, and for info those of the file it describes.
-bool WriteOutput(const std::string& path, const std::vector<std::uint8_t>& bytes, int errorNumber) {
-    tSafeFile file(path, "", false);
-    if (!file.Save(bytes)) {
-        SayError(errorNumber, file.FailureText() + " [" + path + "]");
-        return false;
-    }
-    return true;
-}
 
 // The payload of a container; false after error -17 with the component's text.
 bool Unpack(const std::vector<std::uint8_t>& container, std::vector<std::uint8_t>& payload) {
@@ -52,7 +43,7 @@ int RunPack(const std::vector<std::string>& args) {
         SayError(-8, failure.what());
         return 1;
     }
-    return WriteOutput(args[2], container, -8) ? 0 : 1;
+    return WriteWhole(args[2], container, -8) ? 0 : 1;
 }
 
 int RunUnpack(const std::vector<std::string>& args) {
@@ -64,7 +55,7 @@ int RunUnpack(const std::vector<std::string>& args) {
     if (!ReadWhole(args[0], container, -17) || !Unpack(container, payload)) {
         return 1;
     }
-    return WriteOutput(args[1], payload, -17) ? 0 : 1;
+    return WriteWhole(args[1], payload, -17) ? 0 : 1;
 }
 
 std::uint32_t LittleEndian32(const std::uint8_t* bytes) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "VkcalCommand.h"
+#include "VkcalFiles.h"
 #include "model/Cp1252.h"
 #include "model/EditorSchedule.h"
 #include "model/EnglishLocaleTexts.h"
@@ -36,14 +37,16 @@ int RunExamine(const std::vector<std::string>& args) {
     }
     tNamesFolder folder(args[0]);
     tEditorSchedule schedule;
-    if (!ReadSchedule(args[0], schedule.Schedule, false)) {
-        return 2;
+    tMemStream payload;
+    if (!ReadFilePayload(args[0], payload) ||
+        !ReadSchedulePayload(payload, args[0], schedule.Schedule, false)) {
+        return 1;
     }
     if (schedule.Schedule.Kind != skTwoName) {
         throw VkcalFailure("only two-name schedules can be examined");
     }
     if (!schedule.ReadNames(schedule.Schedule.NamesFilename)) {
-        return 2;
+        return 1;
     }
     if (schedule.EntryCount() < 2) {
         std::cout << "There are no entries to examine.\n";
@@ -72,8 +75,8 @@ const VkcalRegistration examine{
      "check that no team of a two-name schedule plays twice on one day\n\n"
      "examine prints one line per team and day, \"Miami: Games 3 and 5\" (entries numbered in\n"
      "date order, as the schedule editor shows them), or \"The schedule is OK\". It exits with\n"
-     "0 when the schedule is OK, 1 when not, 2 when a file cannot be read. The names file is\n"
-     "looked up beside the schedule.\n",
+     "0 when the schedule is OK, 1 when not; a file that cannot be read is also 1, with its\n"
+     "numbered error on standard error. The names file is looked up beside the schedule.\n",
      RunExamine}};
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "model/Errors.h"
 #include "model/FileBytes.h"
 #include "model/MemStream.h"
+#include "model/SafeFile.h"
 #include "model/ScheduleFile.h"
 
 const char* const VkcalJsonHelp =
@@ -273,6 +274,15 @@ bool ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes, int er
     return true;
 }
 
+bool WriteWhole(const std::string& path, const std::vector<std::uint8_t>& bytes, int errorNumber) {
+    tSafeFile file(path, "", false);
+    if (!file.Save(bytes)) {
+        SayError(errorNumber, file.FailureText() + " [" + path + "]");
+        return false;
+    }
+    return true;
+}
+
 bool HasContainerHeader(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() < 4) {
         return false;
@@ -372,22 +382,29 @@ void JsonToNames(const tJsonValue& json, std::string& description, std::vector<t
     }
 }
 
-int VkcalDump(const std::string& path, std::ostream& out) {
+bool ReadFilePayload(const std::string& path, tMemStream& payload) {
     std::vector<std::uint8_t> bytes;
     if (!ReadWhole(path, bytes, ReadErrorFor(path))) {
-        return 1;
+        return false;
     }
     // A damaged container is -17 with the component's text; a foreign file decodes to nothing and
     // fails the magic checks below.
     const bool container = HasContainerHeader(bytes);
     TMemoryStream packed(std::move(bytes));
-    tMemStream payload;
     if (!DecompressStream(packed, payload, container)) {
-        return 1;
+        return false;
     }
     payload.Seek(0);
     if (!StartsWith(payload, NamesMagic) && !StartsWith(payload, ScheduleMagic)) {
         SayError(NotValidErrorFor(path), path);
+        return false;
+    }
+    return true;
+}
+
+int VkcalDump(const std::string& path, std::ostream& out) {
+    tMemStream payload;
+    if (!ReadFilePayload(path, payload)) {
         return 1;
     }
     if (StartsWith(payload, NamesMagic)) {

@@ -8,6 +8,7 @@
 
 #include "Json.h"
 #include "compress/Stream.h"
+#include "model/MemStream.h"
 #include "model/NamesFile.h"
 #include "model/Records.h"
 
@@ -34,6 +35,15 @@ int NotValidErrorFor(const std::string& path);
 
 // The whole file at path; false after error errorNumber with the failure's text and the path.
 bool ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes, int errorNumber);
+
+// Writes bytes to path through tSafeFile (no backup); false after error errorNumber with the
+// failure's text and the path.
+bool WriteWhole(const std::string& path, const std::vector<std::uint8_t>& bytes, int errorNumber);
+
+// The decompressed payload of the schedule or names file at path, positioned at its start, when
+// it starts with the magic of either kind; false after the numbered error otherwise: reading
+// failed (-4 / -2), a damaged container (-17), not a file of its kind (-11 / -10).
+bool ReadFilePayload(const std::string& path, tMemStream& payload);
 
 // True when bytes start with the identifier of a compressed container (LZH or LZRW1/KH), so that
 // a failure to decode them is a damaged container (-17) rather than a foreign file.

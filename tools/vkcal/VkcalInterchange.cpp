@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "VkcalCommand.h"
+#include "VkcalFiles.h"
 #include "VkcalMonth.h"
+#include "interchange/ICalendarExport.h"
 #include "interchange/InterchangeFiles.h"
 #include "model/Cp1252.h"
 #include "model/DayTables.h"
@@ -18,6 +20,30 @@ namespace {
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// An input that cannot be read is the error of the file the command makes, as for create's JSON.
+bool ReadInput(const std::string& path, std::string& text, int errorNumber) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWhole(path, bytes, errorNumber)) {
+        return false;
+    }
+    text.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+// An export that cannot be written is -8, as for pack.
+bool WriteExport(const std::string& path, const std::string& text) {
+    return WriteWhole(path, std::vector<std::uint8_t>(text.begin(), text.end()), -8);
+}
+
+// A conversion's own failure: the program shows its sentence without a number. An empty error
+// means a file writer or reader has shown its numbered error already.
+int ConversionFailed(const std::string& error) {
+    if (error.empty()) {
+        return 1;
+    }
+    throw VkcalFailure(error);
 }
 
 int RunExportIcs(const std::vector<std::string>& arguments) {
@@ -46,11 +72,7 @@ int RunExportIcs(const std::vector<std::string>& arguments) {
     tMasterSchedule master;
     tDayTables tables;
     LoadShownSchedules(shown, master, tables, NoProgress(), false, locale);
-    std::string error;
-    if (!ExportICalendarFile(master, prefs.Names, out, error, NoProgress())) {
-        throw VkcalFailure(error);
-    }
-    return 0;
+    return WriteExport(out, ExportICalendar(master, prefs.Names, NoProgress())) ? 0 : 1;
 }
 
 int RunImportIcs(const std::vector<std::string>& arguments) {
@@ -69,13 +91,14 @@ int RunImportIcs(const std::vector<std::string>& arguments) {
     if (files.size() != 2) {
         throw VkcalFailure("usage: vkcal import-ics IN.ics OUT.vks [--description TEXT]");
     }
+    std::string text;
+    if (!ReadInput(files[0], text, -18)) {
+        return 1;
+    }
     std::vector<std::string> report;
     std::string error;
-    if (!ImportICalendarFile(files[0], files[1], description, report, error, NoProgress())) {
-        if (error.empty()) {
-            return 1;  // the schedule writer has shown its numbered error
-        }
-        throw VkcalFailure(error);
+    if (!ImportICalendarText(text, files[0], files[1], description, report, error, NoProgress())) {
+        return ConversionFailed(error);
     }
     for (const std::string& line : report) {
         std::cout << line << "\n";
@@ -87,14 +110,13 @@ int RunExportCsv(const std::vector<std::string>& arguments) {
     if (arguments.size() != 2) {
         throw VkcalFailure("usage: vkcal export-csv FILE OUT.csv");
     }
-    std::string error;
-    if (!ExportCsvFile(arguments[0], arguments[1], error)) {
-        if (error.empty()) {
-            return 1;
-        }
-        throw VkcalFailure(error);
+    // Read first as dump reads it, so that a damaged or foreign file gets the same error.
+    tMemStream payload;
+    std::string csv;
+    if (!ReadFilePayload(arguments[0], payload) || !CsvOfFile(arguments[0], csv)) {
+        return 1;
     }
-    return 0;
+    return WriteExport(arguments[1], csv) ? 0 : 1;
 }
 
 int RunImportCsv(const std::vector<std::string>& arguments) {
@@ -110,16 +132,17 @@ int RunImportCsv(const std::vector<std::string>& arguments) {
     if (files.size() != 2 || (!EndsWith(files[1], ".vks") && !EndsWith(files[1], ".vkn"))) {
         throw VkcalFailure("usage: vkcal import-csv IN.csv OUT.vks|OUT.vkn [--names FILE.vkn]");
     }
+    std::string text;
+    if (!ReadInput(files[0], text, EndsWith(files[1], ".vkn") ? -20 : -18)) {
+        return 1;
+    }
     std::vector<std::string> problems;
     std::string error;
-    if (!ImportCsvFile(files[0], files[1], names, problems, error)) {
+    if (!ImportCsvText(text, files[0], files[1], names, problems, error)) {
         for (const std::string& problem : problems) {
             std::cerr << files[0] << ": " << problem << "\n";
         }
-        if (error.empty()) {
-            return 1;
-        }
-        throw VkcalFailure(error);
+        return ConversionFailed(error);
     }
     return 0;
 }
@@ -132,7 +155,8 @@ const VkcalRegistration exportIcs{
      "entry (the preferences' names option), DTSTART floating (local) or an all-day DATE for an\n"
      "entry without a time, CATEGORIES its tag captions, DESCRIPTION the schedule's description,\n"
      "and RRULE FREQ=WEEKLY, FREQ=MONTHLY;BYMONTHDAY=d or FREQ=YEARLY;BYMONTH=m;BYMONTHDAY=d.\n"
-     "UIDs stay the same from one export of the same file and entry to the next.",
+     "UIDs stay the same from one export of the same file and entry to the next. An OUT that\n"
+     "cannot be written is error -8.",
      RunExportIcs}};
 const VkcalRegistration importIcs{
     {"import-ics", "IN.ics OUT.vks [--description TEXT]",
@@ -145,7 +169,7 @@ const VkcalRegistration importIcs{
      "characters Windows-1252 lacks, dates outside 0001-01-01 .. 9999-12-31) is imported as\n"
      "near as it can be (a repeating event as its first occurrence) or left out, and listed on\n"
      "standard output, one line each. The description is TEXT, else the calendar's name, else\n"
-     "IN's file name.",
+     "IN's file name. An IN that cannot be read is error -18, as for create.",
      RunImportIcs}};
 const VkcalRegistration exportCsv{
     {"export-csv", "FILE OUT.csv",
@@ -155,7 +179,8 @@ const VkcalRegistration exportCsv{
      "(YYYY-MM-DD), Time (HH:MM, empty without a time), Repeat (once, weekly, monthly, yearly),\n"
      "Tags (captions joined with \"; \"), Inactive (yes or empty), then Name 1 ID, Name 1,\n"
      "Name 2 ID, Name 2 (combined names) and/or Event text by the schedule's kind. A schedule's\n"
-     "names file is looked for beside FILE, then in the schedules folder.",
+     "names file is looked for beside FILE, then in the schedules folder. FILE's errors are\n"
+     "those of dump; an OUT.csv that cannot be written is error -8.",
      RunExportCsv}};
 const VkcalRegistration importCsv{
     {"import-csv", "IN.csv OUT.vks|OUT.vkn [--names FILE.vkn]",
@@ -166,7 +191,8 @@ const VkcalRegistration importCsv{
      "Name columns make a one-name or two-name schedule of the names file FILE.vkn, whose names\n"
      "are found by ID, else by combined name. Any bad row (a name the names file lacks, a bad\n"
      "date, time or repeat, text Windows-1252 cannot hold) refuses the whole file: each is\n"
-     "listed on standard error as IN.csv: line N: what is wrong.",
+     "listed on standard error as IN.csv: line N: what is wrong. An IN.csv that cannot be read\n"
+     "is error -18 (-20 for OUT.vkn), as for create.",
      RunImportCsv}};
 
 }  // namespace

@@ -236,7 +236,7 @@ int RunPrint(const std::vector<std::string>& arguments) {
             RefreshWeekView(views.Master, views.Tables, options.Day, views.Locale, views.Options);
         source.Rows = &*week;
     } else {
-        CheckFilter(views.Master, options.Filter);
+        CheckFilter(views.Master, options.Filter, "print");
         list = BuildScheduleList(views.Master, options.Filter, views.Locale, views.Options);
         source.Rows = &*list;
         source.Title = ScheduleReportTitle(views.Master, options.Filter, views.Options.NamesOption);

@@ -66,31 +66,32 @@ bool ParseDay(const std::string& text, std::int32_t& day) {
 }
 
 // The filter a choice in the two filter lists can make; anything else is refused.
-void CheckFilter(const tMasterSchedule& master, const tScheduleFilter& filter) {
+void CheckFilter(const tMasterSchedule& master, const tScheduleFilter& filter,
+                 const std::string& command) {
     if (filter.SelectedSchedule < -1 ||
         filter.SelectedSchedule >= static_cast<std::int32_t>(master.Schedules.size())) {
         const std::string range = master.Schedules.empty()
                                       ? std::string()
                                       : ", or 0 to " + std::to_string(master.Schedules.size() - 1);
-        throw VkcalFailure("list: --schedule " + std::to_string(filter.SelectedSchedule) +
+        throw VkcalFailure(command + ": --schedule " + std::to_string(filter.SelectedSchedule) +
                            " is not a loaded schedule (-1 for all" + range + ")");
     }
     if (filter.SelectedTeam == -1) {
         return;
     }
     if (filter.SelectedSchedule == -1) {
-        throw VkcalFailure("list: --name needs --schedule");
+        throw VkcalFailure(command + ": --name needs --schedule");
     }
     const tIndSchedInfo& info =
         *master.Schedules[static_cast<std::size_t>(filter.SelectedSchedule)];
     if (info.Kind == skNoName) {
-        throw VkcalFailure("list: --schedule " + std::to_string(filter.SelectedSchedule) +
+        throw VkcalFailure(command + ": --schedule " + std::to_string(filter.SelectedSchedule) +
                            " has no names, so --name cannot choose one");
     }
     const bool known =
         filter.SelectedTeam == 0 || FindNameRow(info.IndexByID, filter.SelectedTeam) != 0;
     if (!known) {
-        throw VkcalFailure("list: --name " + std::to_string(filter.SelectedTeam) +
+        throw VkcalFailure(command + ": --name " + std::to_string(filter.SelectedTeam) +
                            " is not a name of the schedule (0 for unknown names)");
     }
 }
@@ -120,7 +121,7 @@ int RunList(const std::vector<std::string>& arguments) {
         }
     }
     const tShownViews views;
-    CheckFilter(views.Master, filter);
+    CheckFilter(views.Master, filter, "list");
     const tScheduleListRows rows =
         BuildScheduleList(views.Master, filter, views.Locale, views.Options);
     const std::vector<std::string> teams =

@@ -27,5 +27,7 @@ struct tShownViews {
 // "YYYY-MM-DD" of a valid day, 0001-01-01 to 9999-12-31, as a day count.
 bool ParseDay(const std::string& text, std::int32_t& day);
 
-// Throws VkcalFailure for a filter the two filter lists cannot choose.
-void CheckFilter(const tMasterSchedule& master, const tScheduleFilter& filter);
+// Throws VkcalFailure for a filter the two filter lists cannot choose; the message starts with
+// the command's word ("list: ...").
+void CheckFilter(const tMasterSchedule& master, const tScheduleFilter& filter,
+                 const std::string& command);
