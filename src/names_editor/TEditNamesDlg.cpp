@@ -27,11 +27,11 @@
 #include "model/VerifyNames.h"
 #include "names_editor/TNameCellDelegate.h"
 #include "names_editor/TNameValidator.h"
-#include "names_editor/TNamesFindDlg.h"
 #include "names_editor/TNamesGrid.h"
 #include "names_editor/TNamesGridModel.h"
 #include "platform/TextCodec.h"
 #include "widgets/ModalRunner.h"
+#include "widgets/TGridFindDlg.h"
 #include "widgets/TProgressDlg.h"
 #include "widgets/WidgetPrompts.h"
 
@@ -428,8 +428,8 @@ void TEditNamesDlg::SetSavedCaption() {
 
 void TEditNamesDlg::SearchSBtnClick() {
     if (findDlg_ == nullptr) {
-        findDlg_ = new TNamesFindDlg(this);
-        connect(findDlg_, &TNamesFindDlg::Find, this, &TEditNamesDlg::FindDlgFind);
+        findDlg_ = new TGridFindDlg(this);
+        connect(findDlg_, &TGridFindDlg::Find, this, &TEditNamesDlg::FindDlgFind);
     }
     findDlg_->move(descriptionEdit_->mapToGlobal(QPoint(0, 0)));
     findDlg_->show();
@@ -441,8 +441,8 @@ void TEditNamesDlg::FindDlgFind() {
     grid_->CommitEdit();
     std::string pattern;
     std::optional<tNameCell> found;
-    if (FromQString(findDlg_->FindEdit->text(), pattern)) {
-        found = FindInNames(model_->Table(), pattern, findDlg_->MatchCaseCB->isChecked(),
+    if (FromQString(findDlg_->FindText(), pattern)) {
+        found = FindInNames(model_->Table(), pattern, findDlg_->MatchCase(),
                             {grid_->CurrentRow(), grid_->CurrentColumn()});
     }
     if (!found) {

@@ -14,7 +14,7 @@ class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QToolButton;
-class TNamesFindDlg;
+class TGridFindDlg;
 class TNamesGrid;
 class TNamesGridModel;
 class TProgressDlg;
@@ -103,6 +103,6 @@ class TEditNamesDlg : public QDialog {
     QMenu* mainPopupMenu_ = nullptr;
     QAction* hintsItem_ = nullptr;
     QActionGroup* combineGroup_ = nullptr;
-    TNamesFindDlg* findDlg_ = nullptr;
+    TGridFindDlg* findDlg_ = nullptr;
     TProgressDlg* progress_ = nullptr;
 };

@@ -44,10 +44,10 @@
 #include "sched_editor/TEntryGridDelegate.h"
 #include "sched_editor/TEntryGridModel.h"
 #include "sched_editor/TEntryTextEdit.h"
-#include "sched_editor/TScheduleFindDlg.h"
 #include "sched_editor/TSchedulePropertiesDlg.h"
 #include "sched_editor/ThrottledProgress.h"
 #include "widgets/ModalRunner.h"
+#include "widgets/TGridFindDlg.h"
 #include "widgets/TProgressDlg.h"
 #include "widgets/WidgetPrompts.h"
 #include "widgets/tVelmarCalendar.h"
@@ -1340,8 +1340,8 @@ void TMakeScheduleDlg::SearchSBtnClick() {
     }
     EverybodyMouseClick();
     if (FindDlg == nullptr) {
-        FindDlg = new TScheduleFindDlg(this);
-        connect(FindDlg, &TScheduleFindDlg::Find, this, &TMakeScheduleDlg::FindDlgFind);
+        FindDlg = new TGridFindDlg(this);
+        connect(FindDlg, &TGridFindDlg::Find, this, &TMakeScheduleDlg::FindDlgFind);
     }
     FindDlg->move(PrevMonthBtn->mapToGlobal(QPoint(0, 0)));
     FindDlg->show();
@@ -1353,12 +1353,12 @@ void TMakeScheduleDlg::FindDlgFind() {
     if (FindDlg == nullptr) {
         return;
     }
-    const std::string pattern = FindDlg->FindEdit->text().toStdString();
+    const std::string pattern = FindDlg->FindText().toStdString();
     const tUpperCase upper = [](const std::string& text) {
         return QString::fromStdString(text).toUpper().toStdString();
     };
     const std::optional<int> row =
-        FindInEditorRows(*rows_, pattern, FindDlg->MatchCaseCB->isChecked(), upper, CurrentRow());
+        FindInEditorRows(*rows_, pattern, FindDlg->MatchCase(), upper, CurrentRow());
     if (!row) {
         SayError(-15);
         return;

@@ -32,7 +32,7 @@ class QToolButton;
 class TEntryGridModel;
 class TEntryTextEdit;
 class TProgressDlg;
-class TScheduleFindDlg;
+class TGridFindDlg;
 class TSchedulePropertiesDlg;
 class tVelmarCalendar;
 
@@ -193,7 +193,7 @@ class TMakeScheduleDlg : public QDialog {
     QTableView* ScheduleGrid = nullptr;
     TEntryGridModel* GridModel = nullptr;
     QMenu* MainPopupMenu = nullptr;
-    TScheduleFindDlg* FindDlg = nullptr;
+    TGridFindDlg* FindDlg = nullptr;
     TProgressDlg* Progress = nullptr;
     QLineEdit* YearEdit = nullptr;
 };

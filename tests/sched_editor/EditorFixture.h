@@ -18,10 +18,10 @@
 #include "sched_editor/TEntryGridModel.h"
 #include "sched_editor/TEntryTextEdit.h"
 #include "sched_editor/TMakeScheduleDlg.h"
-#include "sched_editor/TScheduleFindDlg.h"
 #include "support/RecordingWidgetPrompts.h"
 #include "support/ScratchSchedulesFolder.h"
 #include "widgets/ModalRunner.h"
+#include "widgets/TGridFindDlg.h"
 #include "widgets/tVelmarCalendar.h"
 
 class EditorTest : public ::testing::Test {
