@@ -6,14 +6,12 @@
 //   build/bench/bench_files      (prints a summary, then the Google Benchmark table)
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <functional>
 
+#include "BenchFolder.h"
+#include "BenchTiming.h"
 #include "model/CompressStream.h"
 #include "model/DayCount.h"
 #include "model/FileBytes.h"
@@ -22,8 +20,6 @@
 #include "model/NamesFile.h"
 #include "model/ScheduleFile.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kEntries = 100000;
@@ -31,9 +27,6 @@ constexpr int kRows = 1000;
 
 struct tBenchData {
     tBenchData() {
-        folder = fs::temp_directory_path() / ("velmar-bench-files-" + std::to_string(getpid()));
-        fs::create_directories(folder);
-        SchedulesFolder = folder.string() + "/";
         schedule.Kind = skTwoName;
         schedule.Description = "Bench schedule";
         schedule.NamesFilename = "Bench.vkn";
@@ -59,11 +52,7 @@ struct tBenchData {
         WriteSchedule(schedule, kRows, schedulePath, NoProgress());
         WriteNamesFile(namesPath, "Bench names", rows, kRows + 1);
     }
-    ~tBenchData() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-    fs::path folder;
+    tBenchFolder folder{"files"};
     tSchedule schedule;
     std::vector<tNameRow> rows;
     tMemStream schedulePayload;
@@ -114,18 +103,6 @@ void ReadNames() {
     tNamesIndexArray index;
     ReadNamesFile("Bench.vkn", place, team, combined, next, index);
     benchmark::DoNotOptimize(index.data());
-}
-
-// The best of several runs, in milliseconds: the least disturbed by other work on the machine.
-double BestMs(const std::function<void()>& run, int repeats = 5) {
-    double best = 1e300;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto stop = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(stop - start).count());
-    }
-    return best;
 }
 
 void PrintSummary() {

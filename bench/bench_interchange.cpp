@@ -5,13 +5,13 @@
 //   build/bench/bench_interchange      (prints the ratios, then the Google Benchmark table)
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 
+#include "BenchFolder.h"
 #include "BenchSchedules.h"
 #include "BenchTiming.h"
 #include "interchange/ICalendarImport.h"
@@ -31,10 +31,6 @@ constexpr int kEntries = 100000;
 
 struct tBenchData {
     tBenchData() {
-        folder =
-            fs::temp_directory_path() / ("velmar-bench-interchange-" + std::to_string(getpid()));
-        fs::create_directories(folder);
-        SchedulesFolder = folder.string() + "/";
         std::mt19937 random(11);
         schedule = MakeBenchSchedule(skNoName, kEntries, 2000, 30, random);
         schedule.Description = "Bench schedule";
@@ -48,11 +44,7 @@ struct tBenchData {
         ExportICalendarFile(master, NamesOptionCombined, icsPath, error, NoProgress());
         ExportCsvFile(schedulePath, csvPath, error);
     }
-    ~tBenchData() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-    fs::path folder;
+    tBenchFolder folder{"interchange"};
     tSchedule schedule;
     tMasterSchedule master;
     std::string schedulePath;

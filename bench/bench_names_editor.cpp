@@ -6,24 +6,20 @@
 //   build/bench/bench_names_editor      (prints a summary, then the Google Benchmark table)
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <functional>
 #include <random>
 
+#include "BenchFolder.h"
+#include "BenchTiming.h"
 #include "model/Folders.h"
 #include "model/NamesFile.h"
 #include "model/NamesTable.h"
 #include "model/SortNames.h"
 #include "model/VerifyNames.h"
 #include "names_editor/TEditNamesDlg.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,25 +40,18 @@ void WriteBenchNames(int count) {
     WriteNamesFile(SchedulesFolder + FileName(count), "Bench names", rows, count + 1);
 }
 
-struct tBenchFolder {
-    tBenchFolder() {
-        folder = fs::temp_directory_path() / ("velmar-bench-names-" + std::to_string(getpid()));
-        fs::create_directories(folder);
-        SchedulesFolder = folder.string() + "/";
+struct tBenchFiles {
+    tBenchFiles() {
         for (const int rows : kSizes) {
             WriteBenchNames(rows);
         }
     }
-    ~tBenchFolder() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-    fs::path folder;
+    tBenchFolder folder{"names"};
 };
 
-tBenchFolder& Folder() {
-    static tBenchFolder folder;
-    return folder;
+tBenchFiles& Folder() {
+    static tBenchFiles files;
+    return files;
 }
 
 struct tReadNames {
@@ -93,18 +82,6 @@ void OpenWindow(int rows) {
 void Verify(tNamesTable& table) {
     const bool ok = VerifyNames("Bench names", table, cmFirstLast, false, NoProgress(), {});
     benchmark::DoNotOptimize(ok);
-}
-
-// The best of several runs, in milliseconds: the least disturbed by other work on the machine.
-double BestMs(const std::function<void()>& run, int repeats = 5) {
-    double best = 1e300;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto stop = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(stop - start).count());
-    }
-    return best;
 }
 
 void PrintSummary() {

@@ -6,17 +6,15 @@
 //   build/bench/bench_sched_editor      (prints a summary, then the Google Benchmark table)
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QListWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <functional>
 #include <random>
 
+#include "BenchFolder.h"
 #include "BenchSchedules.h"
 #include "BenchTiming.h"
 #include "model/EditorRows.h"
@@ -28,8 +26,6 @@
 #include "sched_editor/TMakeScheduleDlg.h"
 #include "sched_editor/ThrottledProgress.h"
 #include "widgets/TProgressDlg.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -61,27 +57,20 @@ tSchedule MakeSchedule(int entries) {
     return schedule;
 }
 
-struct tBenchFolder {
-    tBenchFolder() {
-        folder = fs::temp_directory_path() / ("velmar-bench-sched-" + std::to_string(getpid()));
-        fs::create_directories(folder);
-        SchedulesFolder = folder.string() + "/";
+struct tBenchFiles {
+    tBenchFiles() {
         WriteBenchNamesFile(SchedulesFolder + "Bench.vkn", true);
         for (const int entries : kSizes) {
             WriteSchedule(MakeSchedule(entries), kBenchTeams, SchedulesFolder + FileName(entries),
                           NoProgress());
         }
     }
-    ~tBenchFolder() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-    fs::path folder;
+    tBenchFolder folder{"sched"};
 };
 
-tBenchFolder& Folder() {
-    static tBenchFolder folder;
-    return folder;
+tBenchFiles& Folder() {
+    static tBenchFiles files;
+    return files;
 }
 
 // Errors and messages go nowhere: the benchmark must not stop for a dialog.
