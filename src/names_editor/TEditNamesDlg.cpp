@@ -431,10 +431,7 @@ void TEditNamesDlg::SearchSBtnClick() {
         findDlg_ = new TGridFindDlg(this);
         connect(findDlg_, &TGridFindDlg::Find, this, &TEditNamesDlg::FindDlgFind);
     }
-    findDlg_->move(descriptionEdit_->mapToGlobal(QPoint(0, 0)));
-    findDlg_->show();
-    findDlg_->raise();
-    findDlg_->activateWindow();
+    findDlg_->ShowAt(descriptionEdit_->mapToGlobal(QPoint(0, 0)));
 }
 
 void TEditNamesDlg::FindDlgFind() {

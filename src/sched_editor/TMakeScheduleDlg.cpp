@@ -1343,10 +1343,7 @@ void TMakeScheduleDlg::SearchSBtnClick() {
         FindDlg = new TGridFindDlg(this);
         connect(FindDlg, &TGridFindDlg::Find, this, &TMakeScheduleDlg::FindDlgFind);
     }
-    FindDlg->move(PrevMonthBtn->mapToGlobal(QPoint(0, 0)));
-    FindDlg->show();
-    FindDlg->raise();
-    FindDlg->activateWindow();
+    FindDlg->ShowAt(PrevMonthBtn->mapToGlobal(QPoint(0, 0)));
 }
 
 void TMakeScheduleDlg::FindDlgFind() {

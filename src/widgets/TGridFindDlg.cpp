@@ -34,6 +34,13 @@ TGridFindDlg::TGridFindDlg(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
+void TGridFindDlg::ShowAt(const QPoint& topLeft) {
+    move(topLeft);
+    show();
+    raise();
+    activateWindow();
+}
+
 QString TGridFindDlg::FindText() const {
     return findEdit_->text();
 }

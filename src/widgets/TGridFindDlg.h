@@ -15,6 +15,9 @@ class TGridFindDlg : public QDialog {
   public:
     explicit TGridFindDlg(QWidget* parent = nullptr);
 
+    // Shows the box with its frame's top-left corner at topLeft (global), in front and active.
+    void ShowAt(const QPoint& topLeft);
+
     QString FindText() const;
     bool MatchCase() const;
 

@@ -40,7 +40,9 @@ TEST(TGridFindDlgTest, FindNextOnlyWithATextEachPressAFindCloseHides) {
     edit->clear();
     EXPECT_FALSE(findNext->isEnabled());
 
-    dialog.show();
+    dialog.ShowAt(QPoint(40, 30));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.pos(), QPoint(40, 30));
     close->click();
     EXPECT_FALSE(dialog.isVisible());
 }

@@ -252,6 +252,27 @@ bool StartsWith(const TMemoryStream& payload, const std::string& magic) {
     return b.size() >= line.size() && std::equal(line.begin(), line.end(), b.begin());
 }
 
+// What a names payload holds, without the "unknown" row 0.
+struct tNamesContent {
+    std::string Description;
+    std::vector<tNameRow> Rows;
+    std::int32_t NextNameID = 0;
+};
+
+bool ReadNamesContent(TMemoryStream& payload, const std::string& path, tNamesContent& names) {
+    std::vector<std::string> place, team, combined;
+    tNamesIndexArray index;
+    if (!ReadNamesPayload(payload, path, place, team, combined, names.NextNameID, index,
+                          &names.Description)) {
+        return false;
+    }
+    names.Rows.clear();
+    for (std::size_t r = 1; r < index.size(); ++r) {
+        names.Rows.push_back({index[r][0], place[r], team[r], combined[r]});
+    }
+    return true;
+}
+
 }  // namespace
 
 int ReadErrorFor(const std::string& path) {
@@ -408,18 +429,11 @@ int VkcalDump(const std::string& path, std::ostream& out) {
         return 1;
     }
     if (StartsWith(payload, NamesMagic)) {
-        std::vector<std::string> place, team, combined;
-        std::int32_t next = 0;
-        tNamesIndexArray index;
-        std::string description;
-        if (!ReadNamesPayload(payload, path, place, team, combined, next, index, &description)) {
+        tNamesContent names;
+        if (!ReadNamesContent(payload, path, names)) {
             return 1;
         }
-        std::vector<tNameRow> rows;
-        for (std::size_t r = 1; r < index.size(); ++r) {
-            rows.push_back({index[r][0], place[r], team[r], combined[r]});
-        }
-        out << NamesToJson(description, rows, next).Write();
+        out << NamesToJson(names.Description, names.Rows, names.NextNameID).Write();
         return 0;
     }
     tSchedule schedule;
@@ -466,17 +480,14 @@ bool VkcalDescribePayload(TMemoryStream& payload, const std::string& path, std::
     payload.Seek(0);
     if (StartsWith(payload, NamesMagic)) {
         recognised = true;
-        std::vector<std::string> place, team, combined;
-        std::int32_t next = 0;
-        tNamesIndexArray index;
-        std::string description;
-        if (!ReadNamesPayload(payload, path, place, team, combined, next, index, &description)) {
+        tNamesContent names;
+        if (!ReadNamesContent(payload, path, names)) {
             return false;
         }
         out << "file: names\n"
-            << "description: " << Cp1252ToUtf8(description) << "\n"
-            << "names: " << (index.empty() ? 0 : index.size() - 1) << "\n"
-            << "next name ID: " << next << "\n";
+            << "description: " << Cp1252ToUtf8(names.Description) << "\n"
+            << "names: " << names.Rows.size() << "\n"
+            << "next name ID: " << names.NextNameID << "\n";
         return true;
     }
     if (StartsWith(payload, ScheduleMagic)) {
