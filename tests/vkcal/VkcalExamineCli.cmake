@@ -16,6 +16,20 @@ vkcal(0 create ${WORK}/twice.json ${dir}/Twice.vks)
 vkcal(1 examine ${dir}/Twice.vks)
 expect_text("${out}" "Dallas Mavericks: Games 1 and 2\n")
 
+# One entry is nothing to examine: the editor's -35, not "OK".
+vkcal(0 dump ${dir}/Hoops.vks)
+string(JSON length LENGTH "${out}" entries)
+set(single "${out}")
+math(EXPR last "${length} - 1")
+foreach(i RANGE ${last} 1 -1)
+    string(JSON single REMOVE "${single}" entries ${i})
+endforeach()
+file(WRITE ${WORK}/single.json "${single}")
+vkcal(0 create ${WORK}/single.json ${dir}/Single.vks)
+vkcal(1 examine ${dir}/Single.vks)
+expect_text("${out}" "")
+expect_match("${err}" "^Error -35: There are no entries to examine\\.[^\n]*\n$")
+
 # Files that cannot be examined: one line on stderr, the numbered error the program shows, exit 1.
 vkcal(1 examine ${dir}/Missing.vks)
 expect_text("${err}" "Error -4: Error reading schedule file.: No such file or directory [${dir}/Missing.vks]\n")

@@ -10,6 +10,7 @@
 #include "model/Cp1252.h"
 #include "model/EditorSchedule.h"
 #include "model/EnglishLocaleTexts.h"
+#include "model/Errors.h"
 #include "model/ExamineSchedule.h"
 #include "model/Folders.h"
 #include "model/ScheduleFile.h"
@@ -49,8 +50,9 @@ int RunExamine(const std::vector<std::string>& args) {
         return 1;
     }
     if (schedule.EntryCount() < 2) {
-        std::cout << "There are no entries to examine.\n";
-        return 0;
+        // What the editor's Examine says of it: not a schedule that can be called OK.
+        SayError(-35, args[0]);
+        return 1;
     }
     // Entry numbers are the rows the editor shows after its sort.
     schedule.Sort(tEnglishLocaleTexts());
@@ -75,8 +77,9 @@ const VkcalRegistration examine{
      "check that no team of a two-name schedule plays twice on one day\n\n"
      "examine prints one line per team and day, \"Miami: Games 3 and 5\" (entries numbered in\n"
      "date order, as the schedule editor shows them), or \"The schedule is OK\". It exits with\n"
-     "0 when the schedule is OK, 1 when not; a file that cannot be read is also 1, with its\n"
-     "numbered error on standard error. The names file is looked up beside the schedule.\n",
+     "0 when the schedule is OK, 1 when not; a file that cannot be read, or one with fewer than\n"
+     "two entries, is also 1, with its numbered error on standard error. The names file is\n"
+     "looked up beside the schedule.\n",
      RunExamine}};
 
 }  // namespace
