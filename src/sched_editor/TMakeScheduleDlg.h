@@ -1,8 +1,12 @@
 #pragma once
-// The schedule editor: one schedule in memory, its entries in a grid, and the calendar, time,
-// repeat, tag and name controls from which entries are composed. The rules live in the model
+// The schedule editor: one schedule in memory, its entries in a grid, and the calendar and entry
+// controls (TEntryControlGroup) from which entries are composed. The rules live in the model
 // (EditorMode, EntryControls, EditorRows, EntryValidation, CompareEditorEntries,
 // ExamineSchedule, ScheduleProperties); this class places the controls and routes commands.
+// Its parts: ScheduleEditorLayout.cpp builds and wires the controls, EntryCommands.cpp composes
+// entries (add, edit, delete), ScheduleCommands.cpp the whole-schedule commands,
+// CalendarCommands.cpp the calendar's navigation, ViewCommands.cpp the view options and
+// SearchCommands.cpp the find box; this file sets up, switches modes and closes.
 
 #include <QDialog>
 #include <array>
@@ -29,6 +33,7 @@ class QSpinBox;
 class QSplitter;
 class QTableView;
 class QToolButton;
+class TEntryControlGroup;
 class TEntryGridModel;
 class TEntryTextEdit;
 class TProgressDlg;
@@ -109,7 +114,6 @@ class TMakeScheduleDlg : public QDialog {
   private:
     void BuildControls();
     void BuildPopupMenu();
-    QPushButton* AddButton(const char* name, const QString& text, const QString& hint);
     void EnableDisableControls(bool busy);
     void SetOkCancelWording(int mode);
     void ShapeForKind();
@@ -130,7 +134,6 @@ class TMakeScheduleDlg : public QDialog {
     bool RowIsBlank(int error);
     // Handlers of the entry controls: each writes its cell of the current row.
     void TimeCheckBoxesChange();
-    void T0030BtnsClick(int minute);
     void TeamListBoxesClick(bool second);
     void EventEditKeyPress();
     void TagCheckBoxesClick();
@@ -147,11 +150,10 @@ class TMakeScheduleDlg : public QDialog {
     std::unique_ptr<tLocaleTexts> locale_;
     bool use24_ = false;
     std::unique_ptr<tEditorRows> rows_;
-    QLabel* firstNamesLabel_ = nullptr;
-    QLabel* secondNamesLabel_ = nullptr;
+    TEntryControlGroup* entry_ = nullptr;
 
   public:
-    // Controls, by their object names.
+    // Controls, by their object names (the entry controls are entry_'s, named here as well).
     QToolButton* PrevMonthBtn = nullptr;
     QToolButton* MonthLabelBtn = nullptr;
     QToolButton* NextMonthBtn = nullptr;
