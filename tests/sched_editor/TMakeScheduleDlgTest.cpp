@@ -110,6 +110,57 @@ TEST_F(EditorTest, OpensShapedForItsKind) {
     EXPECT_EQ(two->Rows().Cell(0, 1), "Team 1");
 }
 
+// Tab goes as the controls stand on screen: the calendar band, time and repeat, tags, the
+// commands row by row, the event field, the name lists, the grid.
+TEST_F(EditorTest, TabOrderFollowsTheLayout) {
+    const QStringList expected = {"PrevMonthBtn",
+                                  "MonthLabelBtn",
+                                  "NextMonthBtn",
+                                  "PrevYearBtn",
+                                  "YearLabelBtn",
+                                  "NextYearBtn",
+                                  "YearEdit",
+                                  "YearUpDown",
+                                  "TheCal",
+                                  "HourCB",
+                                  "T00Btn",
+                                  "T30Btn",
+                                  "MinuteCB",
+                                  "AMPMCB",
+                                  "RepeatCB",
+                                  "InactiveCB",
+                                  "TagsCheckListBox",
+                                  "AddSBtn",
+                                  "EditSBtn",
+                                  "DeleteSBtn",
+                                  "OKBtn",
+                                  "CancelBtn",
+                                  "SearchSBtn",
+                                  "PropertiesSBtn",
+                                  "PurgeSBtn",
+                                  "ExamineSBtn",
+                                  "SaveSBtn",
+                                  "CloseSBtn",
+                                  "HelpSBtn",
+                                  "EventEdit",
+                                  "FirstTeamListBox",
+                                  "SecondTeamListBox",
+                                  "ScheduleGrid"};
+    for (const std::int32_t kind : {skNoName, skOneName, skTwoName}) {
+        auto dialog = NewEditor(kind);
+        QStringList order;
+        for (QWidget* widget = dialog->nextInFocusChain(); widget != dialog.get();
+             widget = widget->nextInFocusChain()) {
+            const QString name = widget->objectName();
+            if ((widget->focusPolicy() & Qt::TabFocus) != 0 && !name.isEmpty() &&
+                !name.startsWith("qt_")) {
+                order << name;
+            }
+        }
+        EXPECT_EQ(order, expected) << "kind " << kind;
+    }
+}
+
 // Each check with its error number, the cell it selects and the mode it keeps.
 TEST_F(EditorTest, OkValidatesTheComposedRow) {
     auto dialog = NewEditor(skTwoName);
