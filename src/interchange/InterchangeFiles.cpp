@@ -55,17 +55,10 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
 // The rows of a names file (without "unknown"), its description and counter.
 bool ReadNameRows(const std::string& path, std::vector<tNameRow>& rows,
                   std::string* description = nullptr) {
-    std::vector<std::uint8_t> bytes;
-    std::string failure;
-    if (!ReadFileBytes(path, bytes, failure)) {
-        SayError(-2, " [" + path + "]");
-        return false;
-    }
-    TMemoryStream container(std::move(bytes));
     std::vector<std::string> place, team, combined;
     std::int32_t next = 0;
     tNamesIndexArray index;
-    if (!ReadNamesFrom(container, path, place, team, combined, next, index, description)) {
+    if (!ReadNamesFileAt(path, place, team, combined, next, index, description)) {
         return false;
     }
     rows.clear();

@@ -65,6 +65,12 @@ bool ReadNamesFile(const std::string& name, std::vector<std::string>& placeNames
         SayError(-2, " [" + path + "]");
         return false;
     }
+    return ReadNamesFileAt(path, placeNames, teamNames, combinedNames, nextNameID, index);
+}
+
+bool ReadNamesFileAt(const std::string& path, std::vector<std::string>& placeNames,
+                     std::vector<std::string>& teamNames, std::vector<std::string>& combinedNames,
+                     std::int32_t& nextNameID, tNamesIndexArray& index, std::string* description) {
     placeNames.clear();
     teamNames.clear();
     combinedNames.clear();
@@ -75,7 +81,8 @@ bool ReadNamesFile(const std::string& name, std::vector<std::string>& placeNames
         return false;
     }
     TMemoryStream container(std::move(bytes));
-    return ReadNamesFrom(container, path, placeNames, teamNames, combinedNames, nextNameID, index);
+    return ReadNamesFrom(container, path, placeNames, teamNames, combinedNames, nextNameID, index,
+                         description);
 }
 
 bool ReadNamesFrom(TStream& container, const std::string& path,

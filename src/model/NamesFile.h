@@ -30,6 +30,13 @@ bool ReadNamesFile(const std::string& name, std::vector<std::string>& placeNames
                    std::vector<std::string>& teamNames, std::vector<std::string>& combinedNames,
                    std::int32_t& nextNameID, tNamesIndexArray& index);
 
+// The same for the file at path exactly (UTF-8), not looked up in SchedulesFolder. description,
+// when not null, receives the description line.
+bool ReadNamesFileAt(const std::string& path, std::vector<std::string>& placeNames,
+                     std::vector<std::string>& teamNames, std::vector<std::string>& combinedNames,
+                     std::int32_t& nextNameID, tNamesIndexArray& index,
+                     std::string* description = nullptr);
+
 // The same for a container in memory; path names the file in messages. description, when not
 // null, receives the description line.
 bool ReadNamesFrom(TStream& container, const std::string& path,
