@@ -18,6 +18,7 @@
 #include "model/Cp1252.h"
 #include "model/EntryValidation.h"
 #include "model/Errors.h"
+#include "model/Folders.h"
 #include "model/Prompts.h"
 #include "model/ScheduleFile.h"
 #include "platform/QtLocaleTexts.h"
@@ -153,8 +154,15 @@ void TMakeScheduleDlg::SetNewSchedule(const std::string& namesFilename,
 }
 
 void TMakeScheduleDlg::SetCaption() {
+    // A saved file in the schedules folder goes by its name alone, as the names editor shows
+    // its file; a file elsewhere by its full path.
+    std::string shown = schedule_.Schedule.FileName;
+    if (shown.starts_with(SchedulesFolder) &&
+        shown.find('/', SchedulesFolder.size()) == std::string::npos) {
+        shown.erase(0, SchedulesFolder.size());
+    }
     setWindowTitle(QString(editingExisting_ ? " Edit Schedule: " : " Create Schedule: ") +
-                   PathToQString(schedule_.Schedule.FileName));
+                   PathToQString(shown));
 }
 
 void TMakeScheduleDlg::FillTags() {

@@ -113,8 +113,7 @@ TEST_F(EditorTest, PropertiesCommandChangesNamesTagsDescriptionAndFile) {
     dialog->SaveBtnClick();
     EXPECT_TRUE(std::filesystem::exists(SchedulesFolder + "Season26.vks"));
     EXPECT_FALSE(std::filesystem::exists(SchedulesFolder + "Games.vks"));
-    EXPECT_EQ(dialog->windowTitle(),
-              " Create Schedule: " + QString::fromStdString(SchedulesFolder) + "Season26.vks");
+    EXPECT_EQ(dialog->windowTitle(), " Create Schedule: Season26.vks");
 }
 
 TEST_F(EditorTest, SaveAsksForWhatIsMissingAndWritesTheNamesCount) {
