@@ -1,5 +1,5 @@
 #pragma once
-// The column-format language of tables, headers and footers: column specifications joined by the
+// The column-format language of tables, headers and footers: column entries joined by the
 // token separator, each an optional alignment character ("<" left, ">" right, "^" centre) and a
 // width in the current unit. Widths are always written with "." and read with either "." or the
 // locale's decimal mark, so layouts saved under one locale read back under another.
@@ -26,13 +26,13 @@ bool ReadWidth(const QString& text, double& width);
 
 // The cells of a row: n separators make n + 1 cells; an empty row is one empty cell.
 QStringList SplitRow(const QString& row, QChar separator);
-// The column specifications of a format; an empty or garbled width takes defaultWidth.
+// The column entries of a format; an empty or garbled width takes defaultWidth.
 std::vector<tColumnSpec> ParseColumnFormat(const QString& format, QChar separator,
                                            double defaultWidth);
-// The format in canonical form: every specification as its alignment character and its width.
+// The format in canonical form: every column as its alignment character and its width.
 QString NormalizeFormat(const QString& format, QChar separator, double defaultWidth);
 // The format with every width multiplied by factor (a change of unit), in canonical form.
 QString ScaleFormatWidths(const QString& format, QChar separator, double defaultWidth,
                           double factor);
-// The specifications written back as a format.
+// The column entries written back as a format.
 QString JoinColumnFormat(const std::vector<tColumnSpec>& specs, QChar separator);
