@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 packages="g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev xvfb xauth
-  poppler-utils libical-dev python3-icalendar desktop-file-utils appstream"
+  poppler-utils libical-dev python3-icalendar desktop-file-utils appstream locales"
 
 missing=""
 for p in $packages; do
@@ -19,6 +19,15 @@ if [ -n "$missing" ]; then
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+fi
+
+# The tests also print in a German session, whose C library reads "2,5" as a number: that locale
+# must exist for them to show it.
+if [ "${1:-run}" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    $sudo locale-gen
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
